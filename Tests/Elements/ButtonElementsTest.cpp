@@ -2,6 +2,8 @@
 // inheritance through "extends", the cache records and the controls they build in their window.
 #include "ElementsTest.h"
 
+#include "ThrowingLog.h"
+
 #include "GameEngine.h"
 #include "Controls/NCCheckBox.h"
 #include "Window/NCConsole.h"
@@ -11,7 +13,11 @@
 #include "TextureRegistry.h"
 #include "Elements/XMLCheckBoxData.h"
 #include "Elements/XMLEffectButtonData.h"
+#include "Loader/XMLDocument.h"
+#include "Loader/XMLManager.h"
 #include "Loader/XMLNode.h"
+
+#include <memory>
 
 namespace
 {
@@ -21,6 +27,16 @@ const char* const EffectTextures = R"( NormalTex="SampleUI.Button.Normal" Pushed
 const char* const CheckBoxAttributes = R"( string="12" TitleText="Opt" checked="true" leftAlign="true")"
                                        R"( maxWidth="80" CheckTexture="SampleUI.Button.Pushed" UnCheckTexture="U")"
                                        R"( DisableTexture="D" DisableCheckTexture="DC")";
+
+// An archive whose medium fails: every value read or written throws the host's exception.
+class FFailingArchive : public FArchive
+{
+public:
+    FFailingArchive() { ArIsSaving = 1; }
+    void Serialize(void*, INT) override { throw QvException(FString(TEXT("the medium failed"))); }
+    INT Tell() const override { return 0; }
+    INT TotalSize() const override { return 0; }
+};
 
 class ButtonElementsTest : public ElementsTest
 {
@@ -312,4 +328,43 @@ TEST_F(ButtonElementsTest, ARadioButtonIsBuiltInItsGroupOrInGroupMinusOne)
     EXPECT_EQ(Grouped->GetTitleIndex(), 4);
     EXPECT_EQ(Loose->GetRadioGroupID(), -1);
     EXPECT_FALSE(Loose->IsChecked());
+}
+
+// An exception that passes through an element's operation leaves the operation's name in the log:
+// here a log that fails at each element's own reading message, and an archive that fails on write.
+TEST_F(ButtonElementsTest, AnExceptionThroughAnElementsOperationNamesTheOperation)
+{
+    const struct
+    {
+        const char* Tag;
+        const TCHAR* Operation;
+    } Cases[] = {{"CheckBox", TEXT("XMLCheckBoxData::Process")},
+                 {"RadioButton", TEXT("XMLRadioButtonData::Process")},
+                 {"EffectButton", TEXT("XMLEffectButtonData::Process")}};
+    for (const auto& Case : Cases)
+    {
+        XMLDocument* Document = nullptr;
+        const FString File = WriteDocument(std::string(Case.Tag) + ".xml", Element(Case.Tag, "E", ""));
+        ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(File, &Document));
+        XMLNode* Node = nullptr;
+        ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetUniqueChildNode(FString::FromUtf8(Case.Tag), &Node));
+        std::unique_ptr<XMLUIData> Data(XMLDataManager::CreateUIData(FString::FromUtf8(Case.Tag)));
+        ASSERT_NE(Data, nullptr);
+        FLogCapture Log;
+        {
+            FThrowingLog Failing(NAME_XMLUI);
+            EXPECT_ANY_THROW(Data->Process(Node, FString()));
+        }
+        EXPECT_NE(FThrowingLog::UnwindLines(Log).FindItemIndex(FString(Case.Operation)), INDEX_NONE) << Case.Tag;
+        GErrorHist.Empty();
+    }
+
+    Define(Element("EffectButton", "E", std::string(" Type=\"Mail\"") + EffectTextures));
+    XMLEffectButtonData* Data = Definition<XMLEffectButtonData>(TEXT("E"));
+    ASSERT_NE(Data, nullptr);
+    FLogCapture Log;
+    FFailingArchive Failing;
+    EXPECT_ANY_THROW(Data->Serialize(Failing));
+    EXPECT_NE(FThrowingLog::UnwindLines(Log).FindItemIndex(FString(TEXT("XMLEffectButtonData::Serialize"))), INDEX_NONE);
+    GErrorHist.Empty();
 }

@@ -110,12 +110,18 @@ TEST_F(ElementPropertyRowsTest, ButtonRowsReadBackAndMarkTheBuiltInLook)
     const FRowCase Cases[] = {
         {TEXT("normalTex"), 0, TEXT("Test.T1")},  {TEXT("pushedTex"), 0, TEXT("Test.T2")},
         {TEXT("highlightTex"), 0, TEXT("Test.T3")}, {TEXT("disableTex"), 0, TEXT("Test.T4")},
-        {TEXT("dropTex"), 0, TEXT("Test.T5")},    {TEXT("noHighlight"), 1},
+        {TEXT("dropTex"), 0, TEXT("Test.T5")},    {TEXT("noHighlight"), 2},
         {TEXT("defaultSoundOn"), 0},              {TEXT("DisableTime"), 1500},
     };
     ExpectKeptTogether(Rows, Cases);
     for (const TCHAR* Path : {TEXT("normalTex"), TEXT("pushedTex"), TEXT("highlightTex"), TEXT("defaultSoundOn")})
         EXPECT_FALSE(Rows.Read(Path).bDefault) << FString(Path).ToUtf8();
+
+    // The switch reads as the control's style bit.
+    EXPECT_TRUE(Rows.Write(TEXT("noHighlight"), 1));
+    EXPECT_EQ(Rows.Read(TEXT("noHighlight")).Number, 2);
+    EXPECT_TRUE(Rows.Write(TEXT("noHighlight"), 0));
+    EXPECT_EQ(Rows.Read(TEXT("noHighlight")).Number, 0);
 
     // A caption id reads back; a caption text leaves the id below 1, and a negative id reads 0.
     EXPECT_TRUE(Rows.Write(TEXT("buttonName"), 77));
@@ -209,7 +215,7 @@ TEST_F(ElementPropertyRowsTest, TabPathsNameAGroupATabAndItsButtonsProperties)
         {TEXT("TabButton.1.pushedTex"), 0, TEXT("Test.T6")},
         {TEXT("TabButton.1.movable"), 1},
         {TEXT("TabButton.1.tooltip"), 1003},
-        {TEXT("TabButton.1.noHighlight"), 1},
+        {TEXT("TabButton.1.noHighlight"), 2},
         {TEXT("TabButton.0.width"), 80},
         {TEXT("TabButton.0.gap"), 5},
     };

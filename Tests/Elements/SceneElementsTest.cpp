@@ -149,7 +149,7 @@ TEST_F(SceneElementsTest, TheEditorRowsReadAndWriteTheBuffers)
 
     // Player characters: a type number without a word reads as nothing; slots by name.
     EXPECT_FALSE(PcRows.Write(TEXT("Pc.1.Race"), 0, TEXT("Orc")));
-    ASSERT_EQ(Pcs->GetCount(), 1);
+    ASSERT_EQ(Pcs->GetCount(), 0);
     EXPECT_TRUE(PcRows.Write(TEXT("Pc.0.Race"), 0, TEXT("Orc")));
     EXPECT_TRUE(PcRows.Write(TEXT("Pc.0.ItemLHand"), 77));
     EXPECT_EQ(Pcs->GetItem(0)->Race, 3);
@@ -160,6 +160,8 @@ TEST_F(SceneElementsTest, TheEditorRowsReadAndWriteTheBuffers)
     EXPECT_EQ(Pcs->GetItem(0)->PcItemType, 15);
 }
 
+// A write to the index just past the end makes the item; a write that fails, further out or of an
+// unknown property, leaves the list as it was.
 TEST_F(SceneElementsTest, NpcRowsMakeAnItemOnAWriteAndCheckAndDeleteByIndex)
 {
     DefineAll();
@@ -171,7 +173,8 @@ TEST_F(SceneElementsTest, NpcRowsMakeAnItemOnAWriteAndCheckAndDeleteByIndex)
     Rows.Read(TEXT("Npc.0.LocX"), &Answer);
     EXPECT_FALSE(Answer);
     EXPECT_FALSE(Rows.Write(TEXT("Npc.3.LocX"), 5));
-    ASSERT_EQ(Npcs->GetCount(), 1);
+    EXPECT_FALSE(Rows.Write(TEXT("Npc.0.Colour"), 5));
+    ASSERT_EQ(Npcs->GetCount(), 0);
     EXPECT_TRUE(Rows.Write(TEXT("Npc.0.LocX"), 5));
     EXPECT_TRUE(Rows.Write(TEXT("Npc.0.NpcItemType"), 0, TEXT("AirshipMove")));
     EXPECT_EQ(Npcs->GetItem(0)->LocX, 5);

@@ -300,29 +300,17 @@ TEST_F(SettingsElementsTest, OptionsKeepTheItemsReadBeforeTheFirstMissingValue)
     EXPECT_EQ(Third.GetOptions().Num(), 0);
 }
 
-// The constants come back from the cache and reach the console's manager from there; the options
-// are read from the documents only.
-TEST_F(SettingsElementsTest, ConstantsAreKeptInTheCacheAndOptionsAreNot)
+// Neither the constants nor the options are kept in the cache: both are read from the documents
+// only.
+TEST_F(SettingsElementsTest, NeitherConstantsNorOptionsAreKeptInTheCache)
 {
     ASSERT_TRUE(ReadShared(std::string(ConstantDocument) + R"(<Option section="Game"><OptionItem name="A" default="1"/></Option>)"));
+    ASSERT_EQ(Store().GetConstants().Num(), 1);
     const TArray<BYTE> Bytes = ToBytes(Store());
     XMLDataManager Imported;
     ASSERT_TRUE(Imported.LoadXdat(Bytes));
     EXPECT_EQ(Imported.GetOptions().Num(), 0);
-    ASSERT_EQ(Imported.GetConstants().Num(), 1);
-    EXPECT_EQ(Record(*Imported.GetConstants()[0]), Record(*Store().GetConstants()[0]));
-
-    ASSERT_TRUE(Imported.CreateConstant());
-    FString String;
-    EXPECT_TRUE(Constants()->GetConstantString(7, String));
-    EXPECT_TEXT_EQ(String, TEXT("seven"));
-    // The items that could not read everything come back from the cache as they were.
-    INT Bool = 0;
-    EXPECT_TRUE(Constants()->GetConstantBool(3, Bool));
-    EXPECT_EQ(Bool, -1);
-    FLOAT Float = 0.f;
-    EXPECT_TRUE(Constants()->GetConstantFloat(-9999, Float));
-    EXPECT_EQ(Float, -9999.f);
+    EXPECT_EQ(Imported.GetConstants().Num(), 0);
 }
 
 TEST_F(SettingsElementsTest, TheSampleSettingsDocumentIsValidAndRead)

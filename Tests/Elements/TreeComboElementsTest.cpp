@@ -74,6 +74,24 @@ TEST_F(TreeComboElementsTest, ATreeReadsItsSwitchesAndBuildsItsTreeWithThem)
     EXPECT_EQ(Value.Number, static_cast<INT>(Tree->GetWindowRect().Width));
 }
 
+// Each switch slot stores its argument, turning not given (-1) into 0.
+TEST_F(TreeComboElementsTest, TheTreeSwitchSlotsStoreTheirArgument)
+{
+    const struct
+    {
+        INT Argument;
+        INT Stored;
+    } Cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}};
+    for (const auto& Case : Cases)
+    {
+        XMLTreeCtrlData Tree;
+        Tree.SetSaveExpandedNode(Case.Argument);
+        Tree.SetMultiExpand(Case.Argument);
+        EXPECT_EQ(Tree.GetSaveExpandedNode(), Case.Stored) << Case.Argument;
+        EXPECT_EQ(Tree.GetMultiExpand(), Case.Stored) << Case.Argument;
+    }
+}
+
 // The first rule that applies: the system string, else the system message, else the text; the
 // entries a combo box refuses are skipped; the first entry is selected, also in an empty combo box.
 TEST_F(TreeComboElementsTest, ComboItemsBecomeEntriesByTheFirstRuleThatApplies)

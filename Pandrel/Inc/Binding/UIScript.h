@@ -30,6 +30,8 @@ public:
 
     // Members start as the zero-filled allocation leaves them.
     UUIScript() {}
+    // Leaves the UI event deliveries under way.
+    void Destroy() override;
     // A copy takes the owner handle and bit 0 of the flag word only; its other bits stay as they were.
     UUIScript(const UUIScript& Other);
     UUIScript& operator=(const UUIScript& Other);

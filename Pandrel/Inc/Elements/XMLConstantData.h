@@ -107,7 +107,8 @@ public:
     // Hands every constant to the console's manager; 0 when any could not be (each reported).
     virtual UBOOL Create();
     virtual UBOOL CheckItems() { return 1; }
-    // int32 count and the records of each kind in turn: id and value.
+    // int32 count and the records of each kind in turn: id and value. The definition cache holds
+    // no constants: the store never writes this record.
     virtual void Serialize(FArchive& Ar);
     virtual void Destroy();
 

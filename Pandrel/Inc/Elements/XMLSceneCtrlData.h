@@ -69,6 +69,8 @@ template <typename TCtrl>
 class XMLSceneCtrlDataBase : public XMLUIData
 {
 public:
+    using SceneBase = XMLSceneCtrlDataBase;
+
     UBOOL Process(XMLNode* Node, const FString& ParentName) override { return XMLUIData::Process(Node, ParentName); }
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override
     {
@@ -83,6 +85,8 @@ template <typename TCtrl, typename TRecord>
 class XMLSceneRecordCtrlData : public XMLSceneCtrlDataBase<TCtrl>
 {
 public:
+    using SceneBase = XMLSceneRecordCtrlData;
+
     void Serialize(FArchive& Ar) override
     {
         XMLUIData::Serialize(Ar);
@@ -111,6 +115,8 @@ template <typename TCtrl, typename TRecord, INT MinRecordSize>
 class XMLSceneListCtrlData : public XMLSceneCtrlDataBase<TCtrl>
 {
 public:
+    using SceneBase = XMLSceneListCtrlData;
+
     void Serialize(FArchive& Ar) override
     {
         XMLUIData::Serialize(Ar);
@@ -142,9 +148,17 @@ private:
     std::vector<TRecord> m_Items;
 };
 
+// The operations of one scene definition, each its common one under the guard that names the class.
+#define XML_SCENE_CTRL_DATA_OPERATIONS                                                                          \
+    UBOOL Process(XMLNode* Node, const FString& ParentName) override;                                          \
+    UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;                                    \
+    void Serialize(FArchive& Ar) override;                                                                     \
+    void Destroy() override;
+
 class PANDREL_API XMLSceneCameraCtrlData : public XMLSceneRecordCtrlData<NCSceneCameraCtrl, XMLSceneCameraItemData>
 {
 public:
+    XML_SCENE_CTRL_DATA_OPERATIONS
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 };
@@ -152,6 +166,7 @@ public:
 class PANDREL_API XMLSceneScreenCtrlData : public XMLSceneRecordCtrlData<NCSceneScreenCtrl, XMLSceneScreenItemData>
 {
 public:
+    XML_SCENE_CTRL_DATA_OPERATIONS
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 };
@@ -159,6 +174,7 @@ public:
 class PANDREL_API XMLSceneMusicCtrlData : public XMLSceneRecordCtrlData<NCSceneMusicCtrl, XMLSceneMusicItemData>
 {
 public:
+    XML_SCENE_CTRL_DATA_OPERATIONS
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 };
@@ -172,6 +188,7 @@ class PANDREL_API XMLSceneNpcCtrlData
     : public XMLSceneListCtrlData<NCSceneNpcCtrl, XMLSceneNpcItemData, XMLSceneNpcItemMinSize>
 {
 public:
+    XML_SCENE_CTRL_DATA_OPERATIONS
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 };
@@ -179,6 +196,7 @@ public:
 class PANDREL_API XMLScenePcCtrlData : public XMLSceneListCtrlData<NCScenePcCtrl, XMLScenePcItemData, XMLScenePcItemMinSize>
 {
 public:
+    XML_SCENE_CTRL_DATA_OPERATIONS
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 };

@@ -18,9 +18,9 @@ public:
     // The base record, then the two switches.
     void Serialize(FArchive& Ar) override;
 
-    // Each stores its switch, not given (-1) as 0.
-    virtual void SetSaveExpandedNode(INT Value) { m_iSaveExpandedNode = Value == 1 ? 1 : 0; }
-    virtual void SetMultiExpand(INT Value) { m_iMultiExpand = Value == 1 ? 1 : 0; }
+    // Each stores its argument, not given (-1) as 0.
+    virtual void SetSaveExpandedNode(INT Value) { m_iSaveExpandedNode = Value == -1 ? 0 : Value; }
+    virtual void SetMultiExpand(INT Value) { m_iMultiExpand = Value == -1 ? 0 : Value; }
     INT GetSaveExpandedNode() const { return m_iSaveExpandedNode; }
     INT GetMultiExpand() const { return m_iMultiExpand; }
 

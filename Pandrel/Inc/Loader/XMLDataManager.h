@@ -155,8 +155,8 @@ public:
     void DestroyWindowDataListForUIEditor();
     const TArray<XMLWindowData*>& GetEditorWindowDataList() const { return m_EditorWindowDataList; }
 
-    // Options and constants (XMLDataManagerSettings.cpp): options are read from the documents
-    // only; constants are also kept in the cache. CreateConstant hands every constant to the
+    // Options and constants (XMLDataManagerSettings.cpp): both are read from the documents only,
+    // never kept in the cache. CreateConstant hands every constant to the
     // console's manager (0, with a report, when one cannot be); DestroyConstant frees the
     // definitions and empties the manager.
     UBOOL DestroyOptions();

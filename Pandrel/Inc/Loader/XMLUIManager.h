@@ -154,9 +154,12 @@ public:
     void RegisterUIEvent(INT EventID, UObject* Script);
     // Removes every subscription of the script.
     void UnregisterUIEvent(UObject* Script);
-    // Delivers the event to every script registered for it, the newest registration first,
-    // creating a script's window first when it does not exist yet; 1 when any script is registered.
+    // Delivers the event to every script registered for it when it is raised, the newest
+    // registration first, creating a script's window first when it does not exist yet; 1 when any
+    // script is registered.
     UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
+    // Takes a script that is being destroyed off the lists of the deliveries under way.
+    void ForgetDestroyedScript(const UUIScript* Script);
     void ToggleViewEventMsg();
     UBOOL IsViewEventMsg() const { return m_bViewEventMsg; }
     // Makes the script event names (PANDREL_OnLoad ...) from the names the script package knows.
@@ -210,6 +213,8 @@ private:
     TFoldedNameMap<NCWnd*>* m_pWindowsToDestroy = nullptr;
     FCloneWindowMap m_CloneMap;
     FUIEventRegistry m_EventRegistry;
+    // The listener lists of the deliveries under way, the innermost last.
+    TArray<TArray<UUIScript*>*> m_DeliveryLists;
     INT m_bForceCreateNewData = 0;
     UBOOL m_bViewEventMsg = 0;
     NCWnd* m_pSearchRoot = nullptr;

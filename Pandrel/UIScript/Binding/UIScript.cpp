@@ -1,5 +1,6 @@
 #include "Binding/UIScript.h"
 
+#include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
 #include "PetRecord.h"
 #include "Binding/ScriptStructsCharacter.h"
@@ -8,6 +9,13 @@ IMPLEMENT_SCRIPT_CLASS(UUIEventManager)
 IMPLEMENT_SCRIPT_CLASS(UUIScript)
 IMPLEMENT_SCRIPT_CLASS(UGFxUIScript)
 IMPLEMENT_SCRIPT_CLASS(UGFxMovieView)
+
+void UUIScript::Destroy()
+{
+    if (XMLUIManager::Exists())
+        XMLUIManager::GetObj()->ForgetDestroyedScript(this);
+    UUIEventManager::Destroy();
+}
 
 // The allocation is zero-filled, so a copy's other flag bits start clear.
 UUIScript::UUIScript(const UUIScript& Other)

@@ -7,6 +7,7 @@ XMLButtonData::XMLButtonData() = default;
 
 UBOOL XMLButtonData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLButtonData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLButtonData(%s):default property processing failed!!"));
@@ -23,13 +24,16 @@ UBOOL XMLButtonData::Process(XMLNode* Node, const FString& ParentName)
     SetDefaultSoundOn(Node->GetAttributeBool(TEXT("defaultSoundOn")));
     SetDisableTime(Node->GetAttributeInt(TEXT("DisableTime")));
     return 1;
+    unguard;
 }
 
 void XMLButtonData::Serialize(FArchive& Ar)
 {
+    guard(XMLButtonData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strNormalTex << m_strPushedTex << m_strHighlightTex << m_strDropTex << m_iButtonName << m_strButtonNameText
        << m_iNoHighlight << m_iDefaultSoundOn << m_iDisableTime << m_strDisableTex;
+    unguard;
 }
 
 const XMLButtonData* XMLButtonData::GetExtendsButton() const

@@ -84,7 +84,9 @@ INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditor
         XMLTextPropertyRow<NCButton, &NCButton::GetDisableTexture, &NCButton::SetDisableTexture>(TEXT("disableTex")),
         XMLTextPropertyRow<NCButton, &NCButton::GetDrop, &NCButton::SetDrop>(TEXT("dropTex")),
         {TEXT("noHighlight"),
-         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Number = Button.GetNoHighlight() ? 1 : 0; },
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Number = static_cast<INT>(Button.GetNoHighlight());
+         },
          [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetNoHighlight(Value.Number); }},
         {TEXT("defaultSoundOn"),
          [](NCButton& Button, NUIEditorPropertyValue& Value) {

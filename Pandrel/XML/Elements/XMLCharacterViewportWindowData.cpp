@@ -31,6 +31,7 @@ using FViewport = NCCharacterViewportWnd;
 
 UBOOL XMLCharacterViewportWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLCharacterViewportWindowData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLCharacterViewportWindowData(%s):default property processing failed!!"));
@@ -58,15 +59,18 @@ UBOOL XMLCharacterViewportWindowData::Process(XMLNode* Node, const FString& Pare
     R.NpcID = Node->GetAttributeInt(TEXT("NpcID"));
     R.UserInfo = Node->GetAttributeBool(TEXT("UserInfo"));
     return 1;
+    unguard;
 }
 
 void XMLCharacterViewportWindowData::Serialize(FArchive& Ar)
 {
+    guard(XMLCharacterViewportWindowData::Serialize);
     XMLUIData::Serialize(Ar);
     XMLCharacterViewportRecord& R = m_Record;
     Ar << R.CharacterScale << R.CharacterOffsetX << R.CharacterOffsetY << R.CameraDistMax << R.CameraDistMin
        << R.DefaultCameraPitch << R.DefaultCameraYaw << R.ZoomRate << R.RotationRate << R.BackgroundTex << R.MaskTex
        << R.NpcID << R.UserInfo;
+    unguard;
 }
 
 // The fields go to the viewport as stored, the minimum distance before the maximum.
@@ -134,10 +138,12 @@ INT XMLCharacterViewportWindowData::AccessProperty(NCWnd* Control, const FString
 
 UBOOL XMLFishViewportWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLFishViewportWindowData::Process);
     if (XMLUIData::Process(Node, ParentName))
         return 1;
     ReportError(TEXT("XMLFishViewportWindowData(%s):default property processing failed!!"));
     return 0;
+    unguard;
 }
 
 UBOOL XMLFishViewportWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -15,6 +15,7 @@ const XMLNumberRow<NCChatListBox> ChatWindowRows[] = {
 
 UBOOL XMLChatWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLChatWindowData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLChatWindowData(%s):default property processing failed!!"));
@@ -23,12 +24,15 @@ UBOOL XMLChatWindowData::Process(XMLNode* Node, const FString& ParentName)
     m_iLineGap = Node->GetAttributeInt(TEXT("lineGap"));
     m_iNextLineOffsetX = Node->GetAttributeInt(TEXT("NextLineOffsetX"));
     return 1;
+    unguard;
 }
 
 void XMLChatWindowData::Serialize(FArchive& Ar)
 {
+    guard(XMLChatWindowData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iLineGap << m_iNextLineOffsetX;
+    unguard;
 }
 
 UBOOL XMLChatWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

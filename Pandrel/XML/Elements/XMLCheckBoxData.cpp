@@ -13,6 +13,7 @@ XMLCheckBoxData::XMLCheckBoxData()
 
 UBOOL XMLCheckBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLCheckBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLCheckBoxData(%s):default property processing failed!!"));
@@ -33,13 +34,16 @@ UBOOL XMLCheckBoxData::Process(XMLNode* Node, const FString& ParentName)
     m_strDisableTexture = Node->GetAttributeString(TEXT("DisableTexture"));
     m_strDisableCheckTexture = Node->GetAttributeString(TEXT("DisableCheckTexture"));
     return 1;
+    unguard;
 }
 
 void XMLCheckBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLCheckBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iTitleIndex << m_strTitleText << m_iChecked << m_iLeftAligned << m_iMaxWidth << m_strCheckTexture
        << m_strUnCheckTexture << m_strDisableTexture << m_strDisableCheckTexture;
+    unguard;
 }
 
 const XMLCheckBoxData* XMLCheckBoxData::GetExtendsCheckBox() const
@@ -147,6 +151,7 @@ XMLRadioButtonData::XMLRadioButtonData()
 
 UBOOL XMLRadioButtonData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLRadioButtonData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLRadioButtonData(%s):default property processing failed!!"));
@@ -166,12 +171,15 @@ UBOOL XMLRadioButtonData::Process(XMLNode* Node, const FString& ParentName)
     }
     m_iRadioGroupID = Node->GetAttributeInt(TEXT("radioGroupID"));
     return 1;
+    unguard;
 }
 
 void XMLRadioButtonData::Serialize(FArchive& Ar)
 {
+    guard(XMLRadioButtonData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iTitleIndex << m_iRadioGroupID << m_iChecked;
+    unguard;
 }
 
 UBOOL XMLRadioButtonData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -38,8 +38,10 @@ UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorProp
     INT& ID = bString ? Entry.m_nSysStringID : Entry.m_nSysMsgID;
     if (!bSet)
     {
-        // An entry without this id reads 0 as its default, so a saved document does not name
-        // table entry 0 in place of the entry's own text.
+        // An entry without this id reads 0 marked as the default. The window document writer
+        // writes every value not so marked, and an unmarked 0 would be saved as table entry 0,
+        // which takes the place of the entry's own text when the document is read again: the
+        // saved document would lose the text.
         Value.Number = ID > 0 ? ID : 0;
         Value.bDefault = ID > 0 ? 0 : 1;
         return 1;
@@ -80,6 +82,7 @@ void XMLComboBoxData::DeleteItems()
 
 UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLComboBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLComboBoxData(%s):default property processing failed!!"));
@@ -101,11 +104,13 @@ UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
         m_Items.AddItem(Item);
     }
     return 1;
+    unguard;
 }
 
 // A cache read appends its records after those already held.
 void XMLComboBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLComboBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     INT Count = m_Items.Num();
     Ar << Count;
@@ -126,6 +131,7 @@ void XMLComboBoxData::Serialize(FArchive& Ar)
         Ar << *Item;
         m_Items.AddItem(Item);
     }
+    unguard;
 }
 
 UBOOL XMLComboBoxData::AddEntry(NCComboBox* Combo, const ComboItem& Item) const

@@ -59,6 +59,7 @@ void XMLEditBoxData::SetChatMark(INT ChatMark)
 
 UBOOL XMLEditBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLEditBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLEditBoxData(%s):default property processing failed!!"));
@@ -75,13 +76,16 @@ UBOOL XMLEditBoxData::Process(XMLNode* Node, const FString& ParentName)
     m_iCandidateBoxShowUpPos = CandidateBoxAbove == XML_TRISTATE_UNSET ? 1 : CandidateBoxAbove;
     SetEnableCopyNPaste(Node->GetAttributeEditBoxPasteEvent(TEXT("EnableCopyNPaste")));
     return 1;
+    unguard;
 }
 
 void XMLEditBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLEditBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iEditBoxType << m_iMaxLength << m_iShowCursor << m_iChatMark << m_iOffsetX << m_iCandidateBoxShowUpPos
        << m_iUseAutoCompletion << m_iCopyPasteMode;
+    unguard;
 }
 
 UBOOL XMLEditBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -32,6 +32,7 @@ UBOOL XMLEffectButtonData::ReadRequiredTexture(XMLNode* Node, const TCHAR* Attri
 
 UBOOL XMLEffectButtonData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLEffectButtonData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLEffectButtonData(%s):default property processing failed!!"));
@@ -55,13 +56,16 @@ UBOOL XMLEffectButtonData::Process(XMLNode* Node, const FString& ParentName)
                                m_strEffectTex1) &&
            ReadRequiredTexture(Node, TEXT("EffectTex2"), TEXT("XMLEffectButtonData(%s):EffectTex2 is not defined!!"),
                                m_strEffectTex2);
+    unguard;
 }
 
 void XMLEffectButtonData::Serialize(FArchive& Ar)
 {
+    guard(XMLEffectButtonData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iType << m_strNormalTex << m_strPushedTex << m_strHighlightTex << m_strEffectTex1 << m_strEffectTex2
        << m_strDisableTex;
+    unguard;
 }
 
 UBOOL XMLEffectButtonData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

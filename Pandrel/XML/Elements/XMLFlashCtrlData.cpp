@@ -11,6 +11,7 @@ XMLFlashCtrlData::XMLFlashCtrlData()
 
 UBOOL XMLFlashCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLFlashCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLFlashCtrlData(%s):default property processing failed!!"));
@@ -18,12 +19,15 @@ UBOOL XMLFlashCtrlData::Process(XMLNode* Node, const FString& ParentName)
     }
     SetFlashFile(Node->GetAttributeString(TEXT("FlashFile")));
     return 1;
+    unguard;
 }
 
 void XMLFlashCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLFlashCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strFlashFile;
+    unguard;
 }
 
 // An extended definition of another element type gives nothing: its fields are not a file name.

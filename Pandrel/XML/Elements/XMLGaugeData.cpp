@@ -46,6 +46,7 @@ XMLStatusBarCtrlData::XMLStatusBarCtrlData()
 
 UBOOL XMLStatusBarCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLStatusBarCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLStatusBarCtrlData(%s):default property processing failed!!"));
@@ -63,6 +64,7 @@ UBOOL XMLStatusBarCtrlData::Process(XMLNode* Node, const FString& ParentName)
     m_strUnit = Node->GetAttributeString(TEXT("Unit"));
     m_iDrawPoint = Node->GetAttributeBool(TEXT("DrawPoint"));
     return 1;
+    unguard;
 }
 
 void XMLStatusBarCtrlData::ProcessGaugeText(XMLNode* Node)
@@ -96,6 +98,7 @@ UBOOL XMLStatusBarCtrlData::ProcessScaleMarks(XMLNode* Node)
 
 void XMLStatusBarCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLStatusBarCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strTitle << m_iTitleIndex << m_iBarWidth << m_iBarHeight;
     for (FString& Texture : m_strTextures)
@@ -118,6 +121,7 @@ void XMLStatusBarCtrlData::Serialize(FArchive& Ar)
         if (!Ar.IsError())
             m_aScaleMarkData.AddItem(Info);
     }
+    unguard;
 }
 
 UBOOL XMLStatusBarCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -194,6 +198,7 @@ void XMLBarCtrlData::SetVSize(INT Size) { m_iVSize = ZeroIfUndefined(Size); }
 
 UBOOL XMLBarCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLBarCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLBarCtrlData(%s):default property processing failed!!"));
@@ -208,13 +213,16 @@ UBOOL XMLBarCtrlData::Process(XMLNode* Node, const FString& ParentName)
     SetUSize(Node->GetAttributeInt(TEXT("USize")));
     SetVSize(Node->GetAttributeInt(TEXT("VSize")));
     return 1;
+    unguard;
 }
 
 void XMLBarCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLBarCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strForeTexture << m_strForeLeftTexture << m_strForeRightTexture << m_strBackTexture
        << m_strBackLeftTexture << m_strBackRightTexture << m_iUSize << m_iVSize;
+    unguard;
 }
 
 UBOOL XMLBarCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -248,6 +256,7 @@ XMLProgressData::XMLProgressData()
 
 UBOOL XMLProgressData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLProgressData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLProgressData(%s):default property processing failed!!"));
@@ -264,13 +273,16 @@ UBOOL XMLProgressData::Process(XMLNode* Node, const FString& ParentName)
     m_iVSize = DefaultIfUndefined(Node->GetAttributeInt(TEXT("VSize")), 12);
     m_iGap = DefaultIfUndefined(Node->GetAttributeInt(TEXT("gap")), 0);
     return 1;
+    unguard;
 }
 
 void XMLProgressData::Serialize(FArchive& Ar)
 {
+    guard(XMLProgressData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strType << m_strBackLeftTexture << m_strBackTexture << m_strBackRightTexture << m_strBarLeftTexture
        << m_strBarTexture << m_strBarRightTexture << m_iUSize << m_iVSize << m_iGap;
+    unguard;
 }
 
 // The value of "PBT_" and the word in the script enumeration; a word the enumeration lacks (or no

@@ -220,6 +220,7 @@ void XMLHeadDisplayLayout::Serialize(FArchive& Ar)
 
 UBOOL XMLHeadDisplayDefinition::Process(XMLNode* Node)
 {
+    guard(XMLHeadDisplayDefinition::Process);
     if (!m_Element.Process(Node))
         return 0;
     XMLNode* LayoutNode = nullptr;
@@ -229,17 +230,22 @@ UBOOL XMLHeadDisplayDefinition::Process(XMLNode* Node)
         return 0;
     }
     return m_Layout.Process(LayoutNode);
+    unguard;
 }
 
 UBOOL XMLHeadDisplayDefinition::Create() const
 {
+    guard(XMLHeadDisplayDefinition::Create);
     m_Layout.Create();
     m_Element.Create();
     return 1;
+    unguard;
 }
 
 void XMLHeadDisplayDefinition::Serialize(FArchive& Ar)
 {
+    guard(XMLHeadDisplayDefinition::Serialize);
     m_Element.Serialize(Ar);
     m_Layout.Serialize(Ar);
+    unguard;
 }

@@ -35,6 +35,7 @@ void XMLHtmlCtrlData::SetViewType(const FString& ViewType)
 
 UBOOL XMLHtmlCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLHtmlCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLHtmlCtrlData(%s):default property processing failed!!"));
@@ -42,12 +43,15 @@ UBOOL XMLHtmlCtrlData::Process(XMLNode* Node, const FString& ParentName)
     }
     SetViewType(Node->GetAttributeString(TEXT("ViewType")));
     return 1;
+    unguard;
 }
 
 void XMLHtmlCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLHtmlCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strViewType;
+    unguard;
 }
 
 UBOOL XMLHtmlCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -69,6 +69,7 @@ INT AccessTextureName(NCInvenWeightWnd& Gauge, const FString& Name, NUIEditorPro
 
 UBOOL XMLInvenWeightData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLInvenWeightData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLInvenWeightData(%s):default property processing failed!!"));
@@ -91,10 +92,12 @@ UBOOL XMLInvenWeightData::Process(XMLNode* Node, const FString& ParentName)
         R.FontHeight = Text->GetAttributeInt(TEXT("FontHeight"));
     }
     return 1;
+    unguard;
 }
 
 void XMLInvenWeightData::Serialize(FArchive& Ar)
 {
+    guard(XMLInvenWeightData::Serialize);
     XMLUIData::Serialize(Ar);
     XMLInvenWeightRecord& R = m_Record;
     Ar << R.Target << R.TextureWidth << R.TextureHeight;
@@ -102,6 +105,7 @@ void XMLInvenWeightData::Serialize(FArchive& Ar)
     for (auto& Group : R.Textures)
         Ar << Group[0] << Group[1] << Group[2];
     Ar << R.GaugeTextTexture << R.FontWidth << R.FontHeight;
+    unguard;
 }
 
 UBOOL XMLInvenWeightData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

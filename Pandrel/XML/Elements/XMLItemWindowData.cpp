@@ -51,8 +51,10 @@ void XMLItemWindowData::DeleteExpandItems()
 
 void XMLItemWindowData::Destroy()
 {
+    guard(XMLItemWindowData::Destroy);
     XMLUIData::Destroy();
     DeleteExpandItems();
+    unguard;
 }
 
 INT XMLItemWindowData::ConvertStringToBlankItemDependency(const FString& Word)
@@ -124,6 +126,7 @@ UBOOL XMLItemWindowData::ReadSizedTexture(XMLNode* Child, const TCHAR* ChildName
 
 UBOOL XMLItemWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLItemWindowData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLItemWindowData(%s):default property processing failed!!"));
@@ -148,6 +151,7 @@ UBOOL XMLItemWindowData::Process(XMLNode* Node, const FString& ParentName)
     for (const auto& Flag : Switches)
         *Flag.Field = Node->GetAttributeBool(Flag.Attribute);
     return ProcessChildren(Node);
+    unguard;
 }
 
 UBOOL XMLItemWindowData::ProcessChildren(XMLNode* Node)
@@ -196,6 +200,7 @@ UBOOL XMLItemWindowData::ProcessChildren(XMLNode* Node)
 
 void XMLItemWindowData::Serialize(FArchive& Ar)
 {
+    guard(XMLItemWindowData::Serialize);
     XMLUIData::Serialize(Ar);
     XMLItemWindowRecord& R = m_Record;
     Ar << R.WndType << R.Col << R.Row << R.MaxItem << R.IconWidth << R.IconHeight << R.GapX << R.GapY << R.OffsetX
@@ -229,6 +234,7 @@ void XMLItemWindowData::Serialize(FArchive& Ar)
         Ar << *Item;
         m_ExpandItems.AddItem(Item);
     }
+    unguard;
 }
 
 // Creation.

@@ -36,6 +36,7 @@ XMLListBoxData::XMLListBoxData()
 
 UBOOL XMLListBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLListBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLListBoxData(%s):default property processing failed!!"));
@@ -53,12 +54,15 @@ UBOOL XMLListBoxData::Process(XMLNode* Node, const FString& ParentName)
     SetShowLastLine(Node->GetAttributeBool(TEXT("showLastLine")) == 1 ? 1 : 0);
     m_iLineGap = ZeroIfUndefined(Node->GetAttributeInt(TEXT("lineGap")));
     return 1;
+    unguard;
 }
 
 void XMLListBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLListBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iMaxRow << m_iShowRow << m_iShowLastLine << m_iLineGap;
+    unguard;
 }
 
 UBOOL XMLListBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -93,6 +97,7 @@ INT XMLListBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPro
 
 UBOOL XMLTextListBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLTextListBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLTextListBoxData(%s):default property processing failed!!"));
@@ -122,12 +127,15 @@ UBOOL XMLTextListBoxData::Process(XMLNode* Node, const FString& ParentName)
         }
     }
     return 1;
+    unguard;
 }
 
 void XMLTextListBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLTextListBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iShowRow << m_iMaxRow << m_iLineGap << m_iShowScroll;
+    unguard;
 }
 
 UBOOL XMLTextListBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

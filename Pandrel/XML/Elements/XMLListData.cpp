@@ -23,6 +23,7 @@ void ListDataSerializeColumn(FArchive& Ar, XMLListData::FColumnData& Column)
 
 UBOOL XMLListData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLListData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLListData(%s):default property processing failed!!"));
@@ -54,10 +55,12 @@ UBOOL XMLListData::Process(XMLNode* Node, const FString& ParentName)
         m_columnData.AddItem(Data);
     }
     return 1;
+    unguard;
 }
 
 void XMLListData::Serialize(FArchive& Ar)
 {
+    guard(XMLListData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iMaxRow << m_iShowRow << m_iUseVScroll << m_iContentsHeight << m_iHeaderHeight << m_iUsePageBrowser
        << m_iUseWheelForScroll << m_iCompareTooltip;
@@ -78,6 +81,7 @@ void XMLListData::Serialize(FArchive& Ar)
         if (!Ar.IsError())
             m_columnData.AddItem(Column);
     }
+    unguard;
 }
 
 INT XMLListData::GetStyleBits() const

@@ -128,6 +128,7 @@ INT AccessIconType(NCMinimapWnd& Minimap, const TArray<FString>& Parts, NUIEdito
 
 UBOOL XMLMinimapCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLMinimapCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLMinimapCtrlData(%s):default property processing failed!!"));
@@ -145,10 +146,12 @@ UBOOL XMLMinimapCtrlData::Process(XMLNode* Node, const FString& ParentName)
     for (XMLNode* Child : Children)
         m_IconTypes.AddItem(ReadIconType(*Child));
     return 1;
+    unguard;
 }
 
 void XMLMinimapCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLMinimapCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     for (INT& Switch : m_Switches)
         Ar << Switch;
@@ -171,6 +174,7 @@ void XMLMinimapCtrlData::Serialize(FArchive& Ar)
         Ar << Type;
         m_IconTypes.AddItem(Type);
     }
+    unguard;
 }
 
 UBOOL XMLMinimapCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -219,6 +223,8 @@ INT XMLMinimapCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
 
 void XMLMinimapCtrlData::Destroy()
 {
+    guard(XMLMinimapCtrlData::Destroy);
     XMLUIData::Destroy();
     m_IconTypes.Empty();
+    unguard;
 }

@@ -18,6 +18,7 @@ const XMLNumberRow<NCMultiEdit> MultiEditNumberRows[] = {
 
 UBOOL XMLMultiEditData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLMultiEditData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLMultiEditData(%s):default property processing failed!!"));
@@ -27,12 +28,15 @@ UBOOL XMLMultiEditData::Process(XMLNode* Node, const FString& ParentName)
     m_iShowRow = Node->GetAttributeInt(TEXT("showRow"));
     m_iMaxLength = Node->GetAttributeInt(TEXT("maxLength"));
     return 1;
+    unguard;
 }
 
 void XMLMultiEditData::Serialize(FArchive& Ar)
 {
+    guard(XMLMultiEditData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iMaxRow << m_iShowRow << m_iMaxLength;
+    unguard;
 }
 
 UBOOL XMLMultiEditData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

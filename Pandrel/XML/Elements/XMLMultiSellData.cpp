@@ -4,10 +4,12 @@
 
 UBOOL XMLMultiSellItemInfo::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLMultiSellItemInfo::Process);
     if (XMLUIData::Process(Node, ParentName))
         return 1;
     ReportError(TEXT("XMLMultiSellItemInfo(%s):default property processing failed!!"));
     return 0;
+    unguard;
 }
 
 UBOOL XMLMultiSellItemInfo::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -25,10 +27,12 @@ UBOOL XMLMultiSellItemInfo::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Pare
 
 UBOOL XMLMultiSellNeededItem::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLMultiSellNeededItem::Process);
     if (XMLUIData::Process(Node, ParentName))
         return 1;
     ReportError(TEXT("XMLMultiSellNeededItem(%s):default property processing failed!!"));
     return 0;
+    unguard;
 }
 
 UBOOL XMLMultiSellNeededItem::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -4,12 +4,14 @@
 
 UBOOL XMLPropertyControllerData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLPropertyControllerData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLPropertyControllerData(%s):default property processing failed!!"));
         return 0;
     }
     return 1;
+    unguard;
 }
 
 UBOOL XMLPropertyControllerData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -98,6 +98,7 @@ INT AccessObjectType(NCRadarMapCtrl& Radar, const TArray<FString>& Parts, NUIEdi
 
 UBOOL XMLRadarMapCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLRadarMapCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLRadarMapCtrlData(%s):default property processing failed!!"));
@@ -115,10 +116,12 @@ UBOOL XMLRadarMapCtrlData::Process(XMLNode* Node, const FString& ParentName)
     for (XMLNode* Child : Children)
         m_ObjectTypes.AddItem(ReadObjectType(*Child));
     return 1;
+    unguard;
 }
 
 void XMLRadarMapCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLRadarMapCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strMapTextureName << m_fLayer;
     INT Count = m_ObjectTypes.Num();
@@ -140,6 +143,7 @@ void XMLRadarMapCtrlData::Serialize(FArchive& Ar)
         Ar << Type;
         m_ObjectTypes.AddItem(Type);
     }
+    unguard;
 }
 
 UBOOL XMLRadarMapCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -182,18 +186,22 @@ INT XMLRadarMapCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUI
 
 void XMLRadarMapCtrlData::Destroy()
 {
+    guard(XMLRadarMapCtrlData::Destroy);
     XMLUIData::Destroy();
     m_ObjectTypes.Empty();
+    unguard;
 }
 
 UBOOL XMLRadarData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLRadarData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLRadarData(%s):default property processing failed!!"));
         return 0;
     }
     return 1;
+    unguard;
 }
 
 UBOOL XMLRadarData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -55,3 +55,35 @@ void XMLScenePcItemData::Serialize(FArchive& Ar)
     SerializeSceneNumbers(Ar, Items);
     SerializeSceneNumbers(Ar, Switches);
 }
+
+#define IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(Class)                                                         \
+    UBOOL Class::Process(XMLNode* Node, const FString& ParentName)                                             \
+    {                                                                                                          \
+        guard(Class::Process);                                                                                 \
+        return SceneBase::Process(Node, ParentName);                                                           \
+        unguard;                                                                                               \
+    }                                                                                                          \
+    UBOOL Class::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)                                       \
+    {                                                                                                          \
+        guard(Class::Create);                                                                                  \
+        return SceneBase::Create(NameTable, Parent);                                                           \
+        unguard;                                                                                               \
+    }                                                                                                          \
+    void Class::Serialize(FArchive& Ar)                                                                        \
+    {                                                                                                          \
+        guard(Class::Serialize);                                                                               \
+        SceneBase::Serialize(Ar);                                                                              \
+        unguard;                                                                                               \
+    }                                                                                                          \
+    void Class::Destroy()                                                                                      \
+    {                                                                                                          \
+        guard(Class::Destroy);                                                                                 \
+        SceneBase::Destroy();                                                                                  \
+        unguard;                                                                                               \
+    }
+
+IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(XMLSceneCameraCtrlData)
+IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(XMLSceneScreenCtrlData)
+IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(XMLSceneMusicCtrlData)
+IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(XMLSceneNpcCtrlData)
+IMPLEMENT_XML_SCENE_CTRL_DATA_OPERATIONS(XMLScenePcCtrlData)

@@ -296,7 +296,9 @@ INT AccessSceneRecordPath(XMLUIData& Data, NCWnd* Control, const FString& Path, 
 }
 
 // "<Kind>.<index>.<property>" on a control's list: the index alone checks or deletes an item; a
-// write to a missing item first appends a new one, whatever the index.
+// write to the index just past the end appends a new item. A failed write leaves the list as it
+// was: appending for an index further out, or keeping an item whose write failed, would change the
+// control while the write reports failure.
 template <typename TCtrl, typename TItem, typename TAccess>
 INT AccessSceneListPath(XMLUIData& Data, NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                         const XMLPropertyMode& Mode, const TCHAR* Kind, TAccess Access)
@@ -321,16 +323,19 @@ INT AccessSceneListPath(XMLUIData& Data, NCWnd* Control, const FString& Path, NU
             }
             return 0;
         }
+        if (!bExists && (!Mode.bSet || Index != Ctrl.GetCount()))
+            return 0;
         if (!bExists)
         {
-            if (!Mode.bSet)
-                return 0;
             TItem Item;
             Item.Init();
             Ctrl.AddItem(Item);
         }
         TItem* Item = Ctrl.GetItem(Index);
-        return Item ? Access(*Item, Parts[2], Value, Mode.bSet) : 0;
+        const INT Handled = Item ? Access(*Item, Parts[2], Value, Mode.bSet) : 0;
+        if (!Handled && !bExists)
+            Ctrl.RemoveItem(Index);
+        return Handled;
     });
 }
 }

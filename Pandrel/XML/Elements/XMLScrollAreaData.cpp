@@ -25,8 +25,10 @@ XMLScrollAreaData::~XMLScrollAreaData()
 
 void XMLScrollAreaData::Destroy()
 {
+    guard(XMLScrollAreaData::Destroy);
     XMLUIData::Destroy();
     DeleteChildren();
+    unguard;
 }
 
 void XMLScrollAreaData::DeleteChildren()
@@ -76,6 +78,7 @@ void XMLScrollAreaData::AppendChild(XMLUIData* Child)
 
 UBOOL XMLScrollAreaData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLScrollAreaData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLUIData(%s):default property processing failed!!"));
@@ -83,10 +86,12 @@ UBOOL XMLScrollAreaData::Process(XMLNode* Node, const FString& ParentName)
     }
     SetAreaHeight(Node->GetAttributeInt(TEXT("AreaHeight")));
     return ProcessChildElements(Node, IsSkippedChild);
+    unguard;
 }
 
 UBOOL XMLScrollAreaData::PreCreate()
 {
+    guard(XMLScrollAreaData::PreCreate);
     if (!XMLUIData::PreCreate())
         return 0;
     for (XMLUIData* Child : m_ChildList)
@@ -99,6 +104,7 @@ UBOOL XMLScrollAreaData::PreCreate()
         }
     }
     return 1;
+    unguard;
 }
 
 UBOOL XMLScrollAreaData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -132,11 +138,13 @@ UBOOL XMLScrollAreaData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 
 void XMLScrollAreaData::Serialize(FArchive& Ar)
 {
+    guard(XMLScrollAreaData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iAreaHeight;
     if (Ar.IsLoading())
         DeleteChildren();
     SerializeChildRecords(Ar, &m_ChildList);
+    unguard;
 }
 
 UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)

@@ -34,6 +34,7 @@ XMLShortcutItemWindowData::XMLShortcutItemWindowData() = default;
 
 UBOOL XMLShortcutItemWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLShortcutItemWindowData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLShortcutItemWindowData(%s):default property processing failed!!"));
@@ -42,12 +43,15 @@ UBOOL XMLShortcutItemWindowData::Process(XMLNode* Node, const FString& ParentNam
     m_bAlwaysShowOutline = Node->GetAttributeBool(TEXT("alwaysShowOutline")) == 1 ? 1 : 0;
     m_bUseReservedShortcut = Node->GetAttributeBool(TEXT("useReservedShortcut")) == 1 ? 1 : 0;
     return 1;
+    unguard;
 }
 
 void XMLShortcutItemWindowData::Serialize(FArchive& Ar)
 {
+    guard(XMLShortcutItemWindowData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_bAlwaysShowOutline << m_bUseReservedShortcut;
+    unguard;
 }
 
 INT XMLShortcutItemWindowData::SlotIDFromNames(const FString& ParentName, const FString& Name)

@@ -48,6 +48,7 @@ UBOOL XMLSliderCtrlData::ReadRequiredText(XMLNode* Node, const TCHAR* Attribute,
 
 UBOOL XMLSliderCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLSliderCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLSliderCtrlData(%s):default property processing failed!!"));
@@ -75,16 +76,19 @@ UBOOL XMLSliderCtrlData::Process(XMLNode* Node, const FString& ParentName)
     R.IncreaseBtnDownTexture = EmptyIfUndefined(Node->GetAttributeString(TEXT("strIncreaseBtnDownTexture")));
     R.TickTexture = EmptyIfUndefined(Node->GetAttributeString(TEXT("strTickTexture")));
     return 1;
+    unguard;
 }
 
 void XMLSliderCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLSliderCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     XMLSliderCtrlRecord& R = m_Record;
     Ar << R.VerticalType << R.NumOfTick << R.CurrTick << R.ThumbBtnWidth << R.ThumbBtnHeight << R.BackTexture
        << R.DisableBackTexture << R.ThumbBtnNormalTexture << R.ThumbBtnDownTexture << R.PushBtnWidth
        << R.PushBtnHeight << R.PushBtnAutoHitTime << R.DecreaseBtnNormalTexture << R.DecreaseBtnDownTexture
        << R.IncreaseBtnNormalTexture << R.IncreaseBtnDownTexture << R.TickTexture << R.ThumbBtnInclusive;
+    unguard;
 }
 
 UBOOL XMLSliderCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -34,6 +34,7 @@ INT XMLStatusIconCtrlData::ConvertStatusIconAlignType(const FString& Text)
 
 UBOOL XMLStatusIconCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLStatusIconCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLStatusIconCtrlData(%s):default property processing failed!!"));
@@ -44,12 +45,15 @@ UBOOL XMLStatusIconCtrlData::Process(XMLNode* Node, const FString& ParentName)
     SetStatusIconAlign(ConvertStatusIconAlignType(Node->GetAttributeString(TEXT("Align"))));
     SetAlarmBelow24Hour(Node->GetAttributeBool(TEXT("AlarmBelow24Hour")));
     return 1;
+    unguard;
 }
 
 void XMLStatusIconCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLStatusIconCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iNoClip << m_iNoTooltip << m_iAlign << m_iAlarmBelow24Hour;
+    unguard;
 }
 
 UBOOL XMLStatusIconCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
@@ -69,10 +73,12 @@ UBOOL XMLStatusIconCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Par
 
 UBOOL XMLNameCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLNameCtrlData::Process);
     if (XMLUIData::Process(Node, ParentName))
         return 1;
     ReportError(TEXT("XMLNameCtrlData(%s):default property processing failed!!"));
     return 0;
+    unguard;
 }
 
 UBOOL XMLNameCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

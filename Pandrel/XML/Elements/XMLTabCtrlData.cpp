@@ -50,13 +50,16 @@ void XMLTabCtrlData::DeleteTabButtons()
 
 void XMLTabCtrlData::Destroy()
 {
+    guard(XMLTabCtrlData::Destroy);
     XMLUIData::Destroy();
     DeleteTabButtons();
+    unguard;
 }
 
 // A second reading replaces the records of the first.
 UBOOL XMLTabCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLTabCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLTabCtrlData(%s):default property processing failed!!"));
@@ -82,6 +85,7 @@ UBOOL XMLTabCtrlData::Process(XMLNode* Node, const FString& ParentName)
         m_TabButtons.AddItem(Record);
     }
     return 1;
+    unguard;
 }
 
 XMLTabButtonData* XMLTabCtrlData::ProcessTabButton(XMLNode* Node)
@@ -153,6 +157,7 @@ XMLTabButtonData* XMLTabCtrlData::ProcessTabButton(XMLNode* Node)
 // Reading replaces the records: a count that cannot be in what is left of the cache is refused.
 void XMLTabCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLTabCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     INT Count = m_TabButtons.Num();
     Ar << Count;
@@ -174,6 +179,7 @@ void XMLTabCtrlData::Serialize(FArchive& Ar)
         m_TabButtons.AddItem(Record);
         Record->Serialize(Ar);
     }
+    unguard;
 }
 
 UBOOL XMLTabCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -74,7 +74,9 @@ const TabPropertyRow TabPropertyRows[] = {
      [](TabPropertyTab& Tab, NUIEditorPropertyValue& Value) { Value.Number = Tab.Button.GetTooltipTextID(); },
      [](TabPropertyTab& Tab, const NUIEditorPropertyValue& Value) { Tab.Button.SetToolTip(Value.Number); }},
     {TEXT("noHighlight"),
-     [](TabPropertyTab& Tab, NUIEditorPropertyValue& Value) { Value.Number = Tab.Button.GetNoHighlight() ? 1 : 0; },
+     [](TabPropertyTab& Tab, NUIEditorPropertyValue& Value) {
+         Value.Number = static_cast<INT>(Tab.Button.GetNoHighlight());
+     },
      [](TabPropertyTab& Tab, const NUIEditorPropertyValue& Value) { Tab.Button.SetNoHighlight(Value.Number); }},
 };
 

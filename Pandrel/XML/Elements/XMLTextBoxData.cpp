@@ -41,8 +41,10 @@ XMLTextBoxData::~XMLTextBoxData()
 
 void XMLTextBoxData::Destroy()
 {
+    guard(XMLTextBoxData::Destroy);
     XMLUIData::Destroy();
     ResetOwnFields();
+    unguard;
 }
 
 // Every field but the background texture, which construction leaves empty and Destroy keeps.
@@ -61,6 +63,7 @@ void XMLTextBoxData::ResetOwnFields()
 
 UBOOL XMLTextBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLTextBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLTextBoxData(%s):default property processing failed!!"));
@@ -84,15 +87,18 @@ UBOOL XMLTextBoxData::Process(XMLNode* Node, const FString& ParentName)
         SetTextColor(Color.DWColor());
     }
     return 1;
+    unguard;
 }
 
 void XMLTextBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLTextBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     INT Color = static_cast<INT>(m_TextColor);
     Ar << m_strText << m_iAlign << m_iVAlign << m_iSpecialFontType << m_strBackTex << m_iSysString << m_iSystemMsg
        << Color << m_iEmoticon << m_iAutosize;
     m_TextColor = static_cast<DWORD>(Color);
+    unguard;
 }
 
 XMLUIData* XMLTextBoxData::GetExtendsData() const

@@ -30,6 +30,7 @@ XMLTextureCtrlData::XMLTextureCtrlData()
 
 UBOOL XMLTextureCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLTextureCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLTextureCtrlData(%s):default property processing failed!!"));
@@ -45,6 +46,7 @@ UBOOL XMLTextureCtrlData::Process(XMLNode* Node, const FString& ParentName)
     m_strAutoRotate = IsDefined(AutoRotate) ? AutoRotate : FString(NoAutoRotate);
     m_fMaskLayer = ZeroIfUndefined(Node->GetAttributeFloat(TEXT("MaskLayer")));
     return ProcessCoords(Node) && ProcessColor(Node);
+    unguard;
 }
 
 UBOOL XMLTextureCtrlData::ProcessCoords(XMLNode* Node)
@@ -95,9 +97,11 @@ void XMLTextureCtrlData::SetTextureCoords(INT U, INT V, INT USize, INT VSize)
 
 void XMLTextureCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLTextureCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_strFileName << m_strAlphaMask << m_nType << m_nLayer << m_Coords << m_nAlpha << m_nIsAnimTex
        << m_strAutoRotate << m_fMaskLayer << m_Color.R << m_Color.G << m_Color.B << m_Color.A;
+    unguard;
 }
 
 XMLUIData* XMLTextureCtrlData::GetExtendsData() const
@@ -186,6 +190,7 @@ XMLDrawPanelData::XMLDrawPanelData()
 
 UBOOL XMLDrawPanelData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLDrawPanelData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLDrawPanelData(%s):default property processing failed!!"));
@@ -193,12 +198,15 @@ UBOOL XMLDrawPanelData::Process(XMLNode* Node, const FString& ParentName)
     }
     SetAutoSize(Node->GetAttributeBool(TEXT("AutoSize")));
     return 1;
+    unguard;
 }
 
 void XMLDrawPanelData::Serialize(FArchive& Ar)
 {
+    guard(XMLDrawPanelData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_nAutoSize;
+    unguard;
 }
 
 UBOOL XMLDrawPanelData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -12,6 +12,7 @@ XMLTreeCtrlData::XMLTreeCtrlData()
 
 UBOOL XMLTreeCtrlData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLTreeCtrlData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLTreeCtrlData(%s):default property processing failed!!"));
@@ -20,12 +21,15 @@ UBOOL XMLTreeCtrlData::Process(XMLNode* Node, const FString& ParentName)
     SetSaveExpandedNode(Node->GetAttributeBool(TEXT("SaveExpandedNode")));
     SetMultiExpand(Node->GetAttributeBool(TEXT("MultiExpand")));
     return 1;
+    unguard;
 }
 
 void XMLTreeCtrlData::Serialize(FArchive& Ar)
 {
+    guard(XMLTreeCtrlData::Serialize);
     XMLUIData::Serialize(Ar);
     Ar << m_iSaveExpandedNode << m_iMultiExpand;
+    unguard;
 }
 
 UBOOL XMLTreeCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -16,6 +16,7 @@ XMLUIData::~XMLUIData()
 
 void XMLUIData::Destroy()
 {
+    guard(XMLUIData::Destroy);
     m_Size.emplace<std::monostate>();
     m_Position.reset();
     delete m_pFont;
@@ -23,6 +24,7 @@ void XMLUIData::Destroy()
     m_pExtendsData = nullptr;
     m_bExtendsLinked = 0;
     m_pParentData = nullptr;
+    unguard;
 }
 
 void XMLUIData::ReportError(const TCHAR* Format) const
@@ -173,6 +175,7 @@ DWORD XMLUIData::AddPandrelStyle(DWORD Bits)
 
 UBOOL XMLUIData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLUIData::Process);
     if (!Node)
     {
         ReportError(TEXT("XMLUIData(%s):processing node is NULL!!"));
@@ -199,12 +202,15 @@ UBOOL XMLUIData::Process(XMLNode* Node, const FString& ParentName)
     ProcessScrollBarOffset(Property);
     m_strParentName = ParentName;
     return 1;
+    unguard;
 }
 
 UBOOL XMLUIData::PreCreate()
 {
+    guard(XMLUIData::PreCreate);
     LinkExtends();
     return 1;
+    unguard;
 }
 
 XMLUIData* XMLUIData::FindExtended() const
@@ -392,6 +398,7 @@ void XMLUIData::ProcessScrollBarOffset(XMLNode* Property)
 
 void XMLUIData::Serialize(FArchive& Ar)
 {
+    guard(XMLUIData::Serialize);
     Ar << m_strName << m_strExtends << m_iAlwaysOnTop << m_iAlwaysOnBack << m_iEqualToParentSize << m_strParentName
        << m_strTabPreOrder << m_strTabPostOrder << m_iAnchored << m_iSuperChild << m_iRelativeDrag;
     SerializeSize(Ar);
@@ -399,6 +406,7 @@ void XMLUIData::Serialize(FArchive& Ar)
     SerializeFont(Ar);
     Ar << m_iVirtual << m_dwPandrelStyle << m_strTooltipType << m_iTooltipText << m_iTooltipAppearanceTime
        << m_iScrollBarOffsetX << m_iScrollBarOffsetY << m_iScrollBarOffsetHeight;
+    unguard;
 }
 
 void XMLUIData::SerializeSize(FArchive& Ar)

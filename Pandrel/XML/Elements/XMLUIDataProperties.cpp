@@ -83,6 +83,7 @@ UBOOL XMLUIData::DeletePropertyGroup(NCWnd* Wnd, const FString& Path)
 INT XMLUIData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
                               const XMLPropertyMode& Mode)
 {
+    guard(XMLUIData::AccessProperty);
     TArray<FString> Steps;
     if (!Wnd || Path.ParseIntoArray(TEXT("."), &Steps) == 0 || Steps[0] != TEXT("DefaultProperty"))
         return 0;
@@ -105,6 +106,7 @@ INT XMLUIData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorProperty
     if (Steps.Num() == 1)
         return AccessPlainProperty(Wnd, Group, Value, Mode.bSet);
     return 0;
+    unguard;
 }
 
 INT XMLUIData::AccessSizeProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,

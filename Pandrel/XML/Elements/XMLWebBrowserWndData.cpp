@@ -4,12 +4,14 @@
 
 UBOOL XMLWebBrowserWndData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLWebBrowserWndData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLWebBrowserWndData(%s):default property processing failed!!"));
         return 0;
     }
     return 1;
+    unguard;
 }
 
 UBOOL XMLWebBrowserWndData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

@@ -85,6 +85,7 @@ void XMLWindowData::ResetOwnFields()
 
 void XMLWindowData::Destroy()
 {
+    guard(XMLWindowData::Destroy);
     XMLUIData::Destroy();
     if (!m_ChildList)
         return;
@@ -92,6 +93,7 @@ void XMLWindowData::Destroy()
         delete Child;
     delete m_ChildList;
     m_ChildList = nullptr;
+    unguard;
 }
 
 void XMLWindowData::SetWorkingConfiguration(const FString& Value)
@@ -305,6 +307,7 @@ void XMLWindowData::DropNameIndexes()
 // constant cost, not N scans of the tree.
 UBOOL XMLWindowData::PreCreate()
 {
+    guard(XMLWindowData::PreCreate);
     struct FLinkingScope
     {
         XMLWindowData* Root;
@@ -320,10 +323,12 @@ UBOOL XMLWindowData::PreCreate()
     // extended window's children, as they are made inside it.
     return RunOnChildList(TEXT("XMLWindowData(%s):failed to pre-create child window(%s)!!"),
                           [](XMLUIData& Child, NCWnd*) { return Child.PreCreate(); });
+    unguard;
 }
 
 UBOOL XMLWindowData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLWindowData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLUIData(%s):default property processing failed!!"));
@@ -355,6 +360,7 @@ UBOOL XMLWindowData::Process(XMLNode* Node, const FString& ParentName)
     ProcessResizeFrame(Node);
     ProcessAdditionalStates(Node);
     return ProcessChildElements(Node, IsSettingElement);
+    unguard;
 }
 
 UBOOL XMLWindowData::ProcessDrawer(XMLNode* Node)
@@ -490,9 +496,11 @@ void XMLWindowData::AppendChild(XMLUIData* Child)
 
 void XMLWindowData::Serialize(FArchive& Ar)
 {
+    guard(XMLWindowData::Serialize);
     XMLUIData::Serialize(Ar);
     SerializeWindowRecord(Ar);
     SerializeChildRecords(Ar, m_ChildList);
+    unguard;
 }
 
 void XMLWindowData::SerializeWindowRecord(FArchive& Ar)

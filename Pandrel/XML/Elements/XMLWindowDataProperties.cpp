@@ -51,6 +51,7 @@ INT XMLWindowDataFrameFlag(NCFrameWnd* Frame, NUIEditorPropertyValue& Value, UBO
 INT XMLWindowData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
                                   const XMLPropertyMode& Mode)
 {
+    guard(XMLWindowData::AccessProperty);
     if (XMLUIData::AccessProperty(Wnd, Path, Value, XMLPropertyMode{Mode.bSet, Mode.bCheck, 0}))
         return 1;
     TArray<FString> Steps;
@@ -131,4 +132,5 @@ INT XMLWindowData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorProp
     if (Name == TEXT("ShowInArena"))
         return XMLWindowDataFrameFlag(Frame, Value, bSet, &NCFrameWnd::GetShowInArena, &NCFrameWnd::SetShowInArena);
     return 0;
+    unguard;
 }

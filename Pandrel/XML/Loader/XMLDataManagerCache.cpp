@@ -4,7 +4,6 @@
 
 #include "FileManager.h"
 #include "Elements/XMLChatChannelDefinition.h"
-#include "Elements/XMLConstantData.h"
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
@@ -128,9 +127,8 @@ void XMLDataManager::SerializeList(FArchive& Ar, TArray<T*>& List)
     }
 }
 
-// The file has no head: its first value is the count of shortcut sets. The constants follow the
-// head display record, so that the scripts find the documents' constants also when the UI runs
-// from the file; a file that ends after the head display record holds none.
+// The file has no head: its first value is the count of shortcut sets; the head display record
+// ends it. Options and constants are not in the file: a store read from it has none.
 void XMLDataManager::Serialize(FArchive& Ar)
 {
     SerializeList(Ar, m_ShortcutList);
@@ -151,8 +149,6 @@ void XMLDataManager::Serialize(FArchive& Ar)
         Ar << NoChannels;
     }
     SerializeHeadDisplay(Ar);
-    if (Ar.IsSaving() || (!Ar.IsError() && !IsAtEnd(Ar)))
-        SerializeList(Ar, m_ConstantList);
 }
 
 void XMLDataManager::SerializeWindows(FArchive& Ar)

@@ -15,6 +15,28 @@ void XMLUIManager::UnregisterUIEvent(UObject* Script)
     m_EventRegistry.Unregister(Cast<UUIScript>(Script));
 }
 
+namespace
+{
+// Keeps a delivery's listener list among those under way while the delivery runs.
+class FDeliveryListScope
+{
+public:
+    FDeliveryListScope(TArray<TArray<UUIScript*>*>& InLists, TArray<UUIScript*>& List) : Lists(InLists)
+    {
+        Lists.AddItem(&List);
+    }
+    ~FDeliveryListScope() { Lists.Remove(Lists.Num() - 1); }
+    FDeliveryListScope(const FDeliveryListScope&) = delete;
+    FDeliveryListScope& operator=(const FDeliveryListScope&) = delete;
+
+private:
+    TArray<TArray<UUIScript*>*>& Lists;
+};
+}
+
+// The listeners are listed once, before any delivery: a handler that unregisters a later listener
+// does not keep the event from it. A listener destroyed meanwhile leaves the list (its entry turns
+// null), so that no call reaches a freed script.
 UBOOL XMLUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
 {
     guard(XMLUIManager::ExecuteUIEvent);
@@ -24,18 +46,28 @@ UBOOL XMLUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
         PrintMsg(TEXT("EventID %d %s"), EventID, *Param);
     if (Scripts.Num() == 0)
         return 0;
-    for (UUIScript* Script : Scripts)
+    const FDeliveryListScope Delivery(m_DeliveryLists, Scripts);
+    for (INT Index = 0; Index < Scripts.Num(); ++Index)
     {
-        // A handler may unregister or destroy a later listener; such a one is skipped.
-        if (!m_EventRegistry.IsRegistered(EventID, Script))
-            continue;
-        if (!Script->IsWindowExists() && GConsoleWnd && GConsoleWnd->GetConsole())
-            CreateWindowByUIScript(Script);
-        if (m_EventRegistry.IsRegistered(EventID, Script))
-            Script->eventOnEvent(EventID, Param);
+        if (Scripts[Index] && !Scripts[Index]->IsWindowExists() && GConsoleWnd && GConsoleWnd->GetConsole())
+            CreateWindowByUIScript(Scripts[Index]);
+        if (Scripts[Index])
+            Scripts[Index]->eventOnEvent(EventID, Param);
     }
     return 1;
     unguard;
+}
+
+void XMLUIManager::ForgetDestroyedScript(const UUIScript* Script)
+{
+    for (TArray<UUIScript*>* List : m_DeliveryLists)
+    {
+        for (UUIScript*& Listed : *List)
+        {
+            if (Listed == Script)
+                Listed = nullptr;
+        }
+    }
 }
 
 void XMLUIManager::ToggleViewEventMsg()

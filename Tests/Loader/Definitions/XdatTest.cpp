@@ -2,7 +2,6 @@
 
 #include "FileManager.h"
 #include "Elements/XMLChatChannelDefinition.h"
-#include "Elements/XMLConstantData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Window/ReadNesting.h"
@@ -123,9 +122,9 @@ TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
     EXPECT_TEXT_EQ(Deep->GetParentData()->GetName(), TEXT("Inner"));
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
     EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayout().GetRows().Num(), 2);
-    ASSERT_EQ(Imported.GetConstants().Num(), 1);
-    ASSERT_EQ(Imported.GetConstants()[0]->GetStrings().Num(), 1);
-    EXPECT_TEXT_EQ(Imported.GetConstants()[0]->GetStrings()[0]->GetValue(), TEXT("three"));
+    // The documents' constants are not in the file.
+    ASSERT_EQ(Original.GetConstants().Num(), 1);
+    EXPECT_EQ(Imported.GetConstants().Num(), 0);
 }
 
 TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisplay)
@@ -133,9 +132,14 @@ TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisp
     XMLDataManager Original;
     ASSERT_TRUE(ProcessFile(Original, WriteDocument("Plain.xml", Window("Main"))));
     const TArray<BYTE> Bytes = ToBytes(Original);
-    // Ends with the empty head display record and the zero count of constants.
-    ASSERT_GE(Bytes.Num(), 8);
-    EXPECT_EQ(std::vector<BYTE>(Bytes.GetData() + Bytes.Num() - 8, Bytes.GetData() + Bytes.Num()), std::vector<BYTE>(8, 0));
+    // Ends with the empty head display record.
+    XMLHeadDisplayDefinition NoHeadDisplay;
+    TArray<BYTE> EmptyRecord;
+    FBufferWriter EmptyWriter(EmptyRecord);
+    NoHeadDisplay.Serialize(EmptyWriter);
+    ASSERT_GE(Bytes.Num(), EmptyRecord.Num());
+    EXPECT_EQ(std::vector<BYTE>(Bytes.GetData() + Bytes.Num() - EmptyRecord.Num(), Bytes.GetData() + Bytes.Num()),
+              std::vector<BYTE>(EmptyRecord.GetData(), EmptyRecord.GetData() + EmptyRecord.Num()));
     WriteCache(Bytes);
     XMLDataManager Imported;
     ASSERT_TRUE(Imported.LoadXdat());
@@ -163,22 +167,15 @@ TEST_F(XdatTest, ACacheCutAtAnyOffsetFailsCleanly)
     TArray<BYTE> HeadDisplayRecord;
     FBufferWriter HeadDisplayWriter(HeadDisplayRecord);
     Store.GetHeadDisplayDefinition()->Serialize(HeadDisplayWriter);
-    TArray<BYTE> ConstantRecords;
-    FBufferWriter ConstantWriter(ConstantRecords);
-    AppendInt(ConstantRecords, Store.GetConstants().Num());
-    for (XMLConstantData* Constant : Store.GetConstants())
-        Constant->Serialize(ConstantWriter);
-    // Cut right before the constants, the file is a store without any; cut right before the head
-    // display record, a store without one either.
-    const INT StoreWithoutConstants = Bytes.Num() - ConstantRecords.Num();
-    const INT StoreWithoutHeadDisplay = StoreWithoutConstants - HeadDisplayRecord.Num();
+    // Cut right before the head display record, the file is a store without one.
+    const INT StoreWithoutHeadDisplay = Bytes.Num() - HeadDisplayRecord.Num();
     for (INT Cut = 0; Cut < Bytes.Num(); ++Cut)
     {
         FLogCapture Log;
         TArray<BYTE> Truncated;
         for (INT Index = 0; Index < Cut; ++Index)
             Truncated.AddItem(Bytes[Index]);
-        const bool bWhole = Cut == StoreWithoutHeadDisplay || Cut == StoreWithoutConstants;
+        const bool bWhole = Cut == StoreWithoutHeadDisplay;
         EXPECT_EQ(Import(Truncated), bWhole) << "cut at " << Cut;
         EXPECT_EQ(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")), Cut > 0 && !bWhole) << "cut at " << Cut;
     }

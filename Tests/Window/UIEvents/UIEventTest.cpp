@@ -205,16 +205,43 @@ TEST_F(UIEventTest, AfterANestedRaiseTheOuterHandlerReadsEventZero)
     EXPECT_EQ(GExecutingUIEventID, 0);
 }
 
-TEST_F(UIEventTest, AListenerDroppedDuringDeliveryIsNotCalled)
+// The listeners are listed when the event is raised: one that an earlier handler unregisters still
+// receives it; one that an earlier handler destroys (as its window's end does) does not.
+TEST_F(UIEventTest, ListenersAreListedWhenTheEventIsRaised)
 {
-    UUIScript* Older = NewScript();
-    UUIScript* Newer = NewScript();
-    XMLUIManager::GetObj()->RegisterUIEvent(400, Older);
-    XMLUIManager::GetObj()->RegisterUIEvent(400, Newer);
-    GEvents.OnEach = [Older](UUIScript*, INT, const FString&) { XMLUIManager::GetObj()->UnregisterUIEvent(Older); };
-    EXPECT_TRUE(ExecuteUIEvent(400, FString()));
-    ASSERT_EQ(GEvents.Entries.Num(), 1);
-    EXPECT_EQ(GEvents.Entries[0].Script, Newer);
+    const struct
+    {
+        const char* What;
+        UBOOL bDestroy;
+        INT Delivered;
+    } Cases[] = {{"unregistered", 0, 2}, {"destroyed", 1, 1}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.What);
+        UUIScript* Older = NewScript();
+        UUIScript* Newer = NewScript();
+        XMLUIManager::GetObj()->RegisterUIEvent(400, Older);
+        XMLUIManager::GetObj()->RegisterUIEvent(400, Newer);
+        GEvents = FEventLog();
+        GEvents.OnEach = [this, Older, &Case](UUIScript* Script, INT, const FString&) {
+            if (Script == Older)
+                return;
+            XMLUIManager::GetObj()->UnregisterUIEvent(Older);
+            if (Case.bDestroy)
+            {
+                Scripts.RemoveItem(Older);
+                delete Older;
+            }
+        };
+        EXPECT_TRUE(ExecuteUIEvent(400, FString()));
+        ASSERT_EQ(GEvents.Entries.Num(), Case.Delivered);
+        EXPECT_EQ(GEvents.Entries[0].Script, Newer);
+        if (Case.Delivered == 2)
+        {
+            EXPECT_EQ(GEvents.Entries[1].Script, Older);
+        }
+        XMLUIManager::GetObj()->UnregisterUIEvent(Newer);
+    }
 }
 
 TEST_F(UIEventTest, TheEventLogShowsEachDeliveredEvent)
