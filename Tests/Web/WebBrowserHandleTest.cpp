@@ -99,7 +99,7 @@ TEST_F(WebBrowserHandleTest, RequestNativesBuildAndSendTheControlsRequest)
     EXPECT_TEXT_EQ(Browser->GetRequest().URL, TEXT("https://shop.test/c"));
 }
 
-TEST_F(WebBrowserHandleTest, ScriptNativesStartTheirValueAtZeroAndReportSuccess)
+TEST_F(WebBrowserHandleTest, ScriptNativesWriteTheVariableOnlyWhenTheValueIsRead)
 {
     View()->ScriptResults[u"half"] = awe_jsvalue::MakeDouble(2.5);
     View()->ScriptResults[u"count"] = awe_jsvalue::MakeInteger(4);
@@ -119,16 +119,26 @@ TEST_F(WebBrowserHandleTest, ScriptNativesStartTheirValueAtZeroAndReportSuccess)
         [&](FScriptCall& Call) { Call.String(TEXT("count")).Variable(Number); }, &bDone);
     EXPECT_EQ(bDone, 1u);
     EXPECT_EQ(Number, 4);
-    // A result of another type: the value is the native's starting 0.
-    Number = -1;
-    Run(Handle, TEXT("ExecuteJavaScriptWithIntegerResult"),
-        [&](FScriptCall& Call) { Call.String(TEXT("half")).Variable(Number); }, &bDone);
-    EXPECT_EQ(bDone, 0u);
-    EXPECT_EQ(Number, 0);
     FString Text(TEXT("old"));
     Run(Handle, TEXT("ExecuteJavaScriptWithStringResult"),
         [&](FScriptCall& Call) { Call.String(TEXT("word")).Variable(Text); }, &bDone);
     EXPECT_EQ(bDone, 1u);
+    EXPECT_TEXT_EQ(Text, TEXT("kim"));
+
+    // A result of another type: false, and each script variable keeps what it held.
+    Number = -7;
+    Run(Handle, TEXT("ExecuteJavaScriptWithIntegerResult"),
+        [&](FScriptCall& Call) { Call.String(TEXT("half")).Variable(Number); }, &bDone);
+    EXPECT_EQ(bDone, 0u);
+    EXPECT_EQ(Number, -7);
+    Real = -1.5f;
+    Run(Handle, TEXT("ExecuteJavaScriptWithFloatResult"),
+        [&](FScriptCall& Call) { Call.String(TEXT("count")).Variable(Real); }, &bDone);
+    EXPECT_EQ(bDone, 0u);
+    EXPECT_FLOAT_EQ(Real, -1.5f);
+    Run(Handle, TEXT("ExecuteJavaScriptWithStringResult"),
+        [&](FScriptCall& Call) { Call.String(TEXT("count")).Variable(Text); }, &bDone);
+    EXPECT_EQ(bDone, 0u);
     EXPECT_TEXT_EQ(Text, TEXT("kim"));
 }
 

@@ -5,6 +5,7 @@
 #include "WebTest.h"
 #include "VirtualDisplay.h"
 #include "WebKitWebEngine.h"
+#include "Script.h"
 #include "TestWindows.h"
 #include "Texture.h"
 #include "Web/NCWebBrowserCtrl.h"
@@ -348,6 +349,7 @@ TEST_F(WebKitTest, TheBrowserControlPaintsARealPageIntoItsTexture)
 {
     auto* Browser = new NCWebBrowserCtrl;
     Browser->SetWindowName(TEXT("Page"), 0);
+    Browser->SetFullPathName(TEXT("Page"));
     Browser->SetPosition(0.f, 0.f, 40.f, 70.f);
     ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Browser, NCWS_Shown), nullptr);
     const auto TickBrowserUntil = [Browser](auto Done, int Seconds) {
@@ -384,6 +386,21 @@ TEST_F(WebKitTest, TheBrowserControlPaintsARealPageIntoItsTexture)
         EXPECT_EQ(Texture->GetPixels().At(10, 10), FColor(255, 0, 0, 255)) << "red";
         EXPECT_EQ(Texture->GetPixels().At(10, 50), FColor(0, 0, 255, 255)) << "blue";
         EXPECT_EQ(Texture->GetPixels().At(50, 10).A, 0) << "nothing beyond the window's width";
+
+        // The handle's typed script native on the page: a value of another type leaves the
+        // script variable as it was; a value of its type is written.
+        const auto RunIntegerScript = [Browser](const TCHAR* Script, INT& Number) {
+            UBOOL bDone = 9;
+            FScriptCall Call;
+            Call.String(Script).Variable(Number);
+            EXPECT_TRUE(Call.Run(Browser->GetScriptHandle(), TEXT("ExecuteJavaScriptWithIntegerResult"), &bDone));
+            return bDone;
+        };
+        INT Number = -7;
+        EXPECT_EQ(RunIntegerScript(TEXT("5 / 2"), Number), 0u);
+        EXPECT_EQ(Number, -7);
+        EXPECT_EQ(RunIntegerScript(TEXT("6 * 7"), Number), 1u);
+        EXPECT_EQ(Number, 42);
     }
     else
         ADD_FAILURE() << "WebKitGTK did not start (see the log)";

@@ -27,6 +27,7 @@ class NCHennaData;
 class NAlterTimeIcon;
 class NCCoolTimeIcon;
 class NCItem;
+class NCItemInfo;
 class NCPartyMemberInfo;
 class UTexture;
 class User;
@@ -148,9 +149,10 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     {
         return m_PetInventory.IsValidIndex(Index) ? m_PetInventory[Index] : nullptr;
     }
-    // The item of a server's record: the game data's values of its class, then the record's;
-    // a class without game data leaves the item as it was.
-    static void PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCItem& Out);
+    // The item description of a server's record: Out starts as a default description, then takes
+    // the game data's values of its class and the record's; a class without game data (or a
+    // negative one) leaves it default.
+    static void PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCItemInfo& Out);
 
     // The private market's merchants and items, each replaced by a new one of the same id.
     void AddPrivateMarketMerchantInfo(INT MerchantID, const FString& Name, FLOAT X, FLOAT Y, FLOAT Z);

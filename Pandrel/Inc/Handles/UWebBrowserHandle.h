@@ -13,8 +13,8 @@ class PANDREL_API UWebBrowserHandle : public UWindowHandle
     void execBeginParam(FFrame& Stack, void* const Result);
     // bool (string Script)
     void execExecuteJavaScript(FFrame& Stack, void* const Result);
-    // bool (string Script, out float/int/string Value): the value starts at 0 or empty and is the
-    // script's only when its result has that type.
+    // bool (string Script, out float/int/string Value): Value becomes the script's result only
+    // when the result has that type; otherwise it keeps what the caller held.
     void execExecuteJavaScriptWithFloatResult(FFrame& Stack, void* const Result);
     void execExecuteJavaScriptWithIntegerResult(FFrame& Stack, void* const Result);
     void execExecuteJavaScriptWithStringResult(FFrame& Stack, void* const Result);

@@ -161,6 +161,11 @@ class PANDREL_API NCGDevice : public NCObject
     // (GLanguageType 5) is taken in display cells (ThaiCharUtil), without word wrapping.
     static const TCHAR* DivideStringWithWidth(const TCHAR* Text, DWORD Width);
     static const TCHAR* NextStringWithWidth(DWORD Width);
+    // The next piece of the same split as the script natives take it: the running width is kept
+    // in whole pixels (truncated after every character) and, with GEnglishCountry, an overflowing
+    // piece is cut at the last blank it holds after its first character, the overflowing
+    // character itself never counting as that blank. Thai text as NextStringWithWidth takes it.
+    static const TCHAR* NextScriptStringWithWidth(DWORD Width);
 
 private:
     static UBOOL IsLoaded(const UTexture* Texture);

@@ -13,7 +13,7 @@ constexpr INT PetItemUpdate = 2;
 constexpr INT PetItemRemove = 3;
 constexpr INT LookChangeBodyPart = 9;
 
-void FillFromItemKind(const FQvItemDataBase& Row, NCItem& Out)
+void FillFromItemKind(const FQvItemDataBase& Row, NCItemInfo& Out)
 {
     Out.Weight = Row.Weight;
     Out.MaterialType = Row.MaterialType;
@@ -41,7 +41,7 @@ void FillFromItemKind(const FQvItemDataBase& Row, NCItem& Out)
     }
 }
 
-void FillFromRecord(const ItemSlotRecord& Record, NCItem& Out)
+void FillFromRecord(const ItemSlotRecord& Record, NCItemInfo& Out)
 {
     Out.ItemType = Record.ItemType;
     Out.ServerID = Record.ServerID;
@@ -57,7 +57,7 @@ void FillFromRecord(const ItemSlotRecord& Record, NCItem& Out)
                        Defense[3], Defense[4], Defense[5]});
 }
 
-void FillLookChange(INT LookChangeItemID, NCItem& Out)
+void FillLookChange(INT LookChangeItemID, NCItemInfo& Out)
 {
     Out.LookChangeItemID = LookChangeItemID;
     const FQvItemDataBase* Look = LookChangeItemID > 0 ? GQvItemData->GetItemData(LookChangeItemID) : nullptr;
@@ -70,8 +70,9 @@ void FillLookChange(INT LookChangeItemID, NCItem& Out)
 }
 }
 
-void NCDataManager::PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCItem& Out)
+void NCDataManager::PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCItemInfo& Out)
 {
+    Out = NCItemInfo();
     const FQvItemDataBase* Row = Record.ClassID >= 0 ? GQvItemData->GetItemData(Record.ClassID) : nullptr;
     if (!Row)
         return;
@@ -104,7 +105,9 @@ NCItem* NCDataManager::NewItem(const ItemSlotRecord& Record)
                                                              FName(), 0, nullptr, GError, nullptr));
     check(Item);
     Item->SetFlags(RF_NativeObject);
-    PetInventoryInfo2ItemInfo(Record, *Item);
+    NCItemInfo Info;
+    PetInventoryInfo2ItemInfo(Record, Info);
+    Item->Init(Info);
     return Item;
 }
 

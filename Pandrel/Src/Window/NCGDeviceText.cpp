@@ -58,6 +58,31 @@ const TCHAR* FinishLine(INT LineLength)
     return LineLength > 0 ? GLineSplit.Line : nullptr;
 }
 
+enum class EControl
+{
+    None,
+    Taken,
+    EndsLine,
+};
+
+// A control character at the position: a carriage return stays in the line, a line feed stays and
+// ends it, any other is dropped. None when Ch is no control character.
+EControl TakeControlChar(TCHAR Ch, INT& LineLength)
+{
+    if (Ch >= Blank)
+        return EControl::None;
+    if (Ch == CarriageReturn || Ch == LineFeed)
+        GLineSplit.Line[LineLength++] = Ch;
+    ++GLineSplit.Position;
+    return Ch == LineFeed ? EControl::EndsLine : EControl::Taken;
+}
+
+void AppendChar(TCHAR Ch, INT& LineLength)
+{
+    GLineSplit.Line[LineLength++] = Ch;
+    ++GLineSplit.Position;
+}
+
 // One line from the position. The blank a word-wrapped line ends before is remembered by its
 // place in the source, which differs from its place in the line after dropped control characters.
 const TCHAR* TakeLine(DWORD Width)
@@ -69,19 +94,11 @@ const TCHAR* TakeLine(DWORD Width)
     while (Split.Position < Split.Length && Split.Source[Split.Position])
     {
         const TCHAR Ch = Split.Source[Split.Position];
-        if (Ch == CarriageReturn || Ch == LineFeed)
-        {
-            Split.Line[LineLength++] = Ch;
-            ++Split.Position;
-            if (Ch == LineFeed)
-                break;
+        const EControl Control = TakeControlChar(Ch, LineLength);
+        if (Control == EControl::EndsLine)
+            break;
+        if (Control == EControl::Taken)
             continue;
-        }
-        if (Ch < Blank)
-        {
-            ++Split.Position;
-            continue;
-        }
         if (Ch == Blank)
         {
             LastBlank = LineLength;
@@ -97,10 +114,45 @@ const TCHAR* TakeLine(DWORD Width)
             }
             break;
         }
-        Split.Line[LineLength++] = Ch;
-        ++Split.Position;
+        AppendChar(Ch, LineLength);
     }
     return FinishLine(LineLength);
+}
+
+// One piece for the script: the running width is whole pixels (each character's width added in
+// float, the sum truncated), and with GEnglishCountry a piece that overflows is cut at the last
+// blank it already holds after its first character, so an overflowing blank is never the cut.
+const TCHAR* TakeScriptPiece(DWORD Width)
+{
+    FLineSplit& Split = GLineSplit;
+    INT PieceLength = 0, LastBlank = 0, LastBlankSource = 0;
+    DWORD Accumulated = 0;
+    while (Split.Position < Split.Length && Split.Source[Split.Position])
+    {
+        const TCHAR Ch = Split.Source[Split.Position];
+        const EControl Control = TakeControlChar(Ch, PieceLength);
+        if (Control == EControl::EndsLine)
+            break;
+        if (Control == EControl::Taken)
+            continue;
+        Accumulated = static_cast<DWORD>(static_cast<FLOAT>(Accumulated) + CharWidth(Ch));
+        if (Accumulated > Width)
+        {
+            if (GEnglishCountry && LastBlank != 0)
+            {
+                PieceLength = LastBlank;
+                Split.Position = LastBlankSource;
+            }
+            break;
+        }
+        if (Ch == Blank)
+        {
+            LastBlank = PieceLength;
+            LastBlankSource = Split.Position;
+        }
+        AppendChar(Ch, PieceLength);
+    }
+    return FinishLine(PieceLength);
 }
 
 FLOAT CellWidth(const FThaiCharCell& Cell)
@@ -181,5 +233,16 @@ const TCHAR* NCGDevice::NextStringWithWidth(DWORD Width)
     if (GLanguageType == ThaiLanguage)
         return TakeThaiLineFrom(GLineSplit.Source + GLineSplit.Position, Width, 0);
     return TakeLine(Width);
+    unguard;
+}
+
+const TCHAR* NCGDevice::NextScriptStringWithWidth(DWORD Width)
+{
+    guard(NCGDevice::NextScriptStringWithWidth);
+    if (!GConsoleCanvas || GLineSplit.Position >= GLineSplit.Length)
+        return nullptr;
+    if (GLanguageType == ThaiLanguage)
+        return TakeThaiLineFrom(GLineSplit.Source + GLineSplit.Position, Width, 0);
+    return TakeScriptPiece(Width);
     unguard;
 }

@@ -211,11 +211,12 @@ void UUIDATA_ITEM::execGetItemTextureName(FFrame& Stack, void* const Result)
     unguard;
 }
 
-// Every item row keeps its first texture name where the etc items' rows keep theirs.
+// The texture of the item's first mesh (a lure's texture), which is not its icon.
 void UUIDATA_ITEM::execGetEtcItemTextureName(FFrame& Stack, void* const Result)
 {
     guard(UUIDATA_ITEM::execGetEtcItemTextureName);
-    ReturnRowText(Stack, Result, &FQvItemDataBase::IconName);
+    const FQvItemDataBase* Row = ReadItemRow(Stack);
+    ReturnString(Result, Row ? Row->GetTexName(0) : FString());
     unguard;
 }
 

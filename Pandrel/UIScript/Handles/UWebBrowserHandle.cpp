@@ -39,8 +39,8 @@ void RunWithText(UWebBrowserHandle* Handle, FFrame& Stack, TAction Action)
         Action(Browser, Text);
 }
 
-// The typed script results: the value starts at its zero and goes back to the script variable
-// whenever the browser exists.
+// The typed script results: the script variable itself receives the value, so it changes only
+// when the script's value could be read as its type.
 template <typename T>
 void RunScriptForValue(UWebBrowserHandle* Handle, FFrame& Stack, void* const Result)
 {
@@ -50,10 +50,7 @@ void RunScriptForValue(UWebBrowserHandle* Handle, FFrame& Stack, void* const Res
     NCWebBrowserCtrl* Browser = Handle->ResolveTarget<NCWebBrowserCtrl>();
     if (!Browser)
         return;
-    T Read{};
-    const INT bRead = Browser->ExecuteJavaScriptWithResult(Script, Read);
-    *Value = Read;
-    ReturnBool(Result, bRead != 0);
+    ReturnBool(Result, Browser->ExecuteJavaScriptWithResult(Script, *Value) != 0);
 }
 }
 

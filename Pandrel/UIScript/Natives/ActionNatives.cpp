@@ -84,7 +84,8 @@ FString ListCommand(const FQvActionData& Action)
     return Action.ActionID >= 0 ? SlashCommand(ActionCommandWord(Action)) : FString();
 }
 
-// A pet action without a command word gets no command.
+// A pet action without a command word gets no command: printing the missing word would hand the
+// scripts the literal command "/(null)" to show and send, a plainly wrong command.
 FString PetCommand(const FQvActionData& Action)
 {
     const FString Word = ActionCommandWord(Action);

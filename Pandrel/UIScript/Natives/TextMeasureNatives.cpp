@@ -96,7 +96,7 @@ void UUIScript::execNextStringWithWidth(FFrame& Stack, void* const Result)
     const INT Width = ReadParam<INT>(Stack);
     FinishParams(Stack);
     // The width is compared unsigned: a negative one never ends a piece by width.
-    const TCHAR* Piece = NCGDevice::NextStringWithWidth(static_cast<DWORD>(Width));
+    const TCHAR* Piece = NCGDevice::NextScriptStringWithWidth(static_cast<DWORD>(Width));
     ReturnValue<FString>(Result, Piece ? FString(Piece) : FString());
     unguard;
 }

@@ -99,6 +99,19 @@ TEST_F(TextMeasureNativesTest, ASplitTextComesOutPieceByPiece)
     EXPECT_TEXT_EQ(Next(100), FString(TEXT("cd")));
 }
 
+// With word wrapping a piece that overflows is cut at the last blank it holds, even when the
+// overflowing character is itself a blank; the next piece begins with that blank.
+TEST_F(TextMeasureNativesTest, AnOverflowingPieceIsCutAtTheLastBlankItHolds)
+{
+    GEnglishCountry = 1;
+    const auto Divide = [](FScriptCall& Call) { Call.String(TEXT("x\nab cd ef")).Int(55); };
+    EXPECT_TEXT_EQ(CallText(TEXT("DivideStringWithWidth"), Divide), FString(TEXT("x\n")));
+    EXPECT_TEXT_EQ(Next(55), FString(TEXT("ab")));
+    EXPECT_TEXT_EQ(Next(55), FString(TEXT(" cd")));
+    EXPECT_TEXT_EQ(Next(55), FString(TEXT(" ef")));
+    EXPECT_TEXT_EQ(Next(55), FString());
+}
+
 TEST_F(TextMeasureNativesTest, TheClockAndATimesCalendarPartsAreLocal)
 {
     FScopedTimeZone Zone("UTC");

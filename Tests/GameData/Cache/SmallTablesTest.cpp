@@ -102,31 +102,49 @@ TEST_F(FSmallTablesTest, AServerRecordBecomesAnItemWithTheGameDataAndTheRecordsO
     Slot.SecurityLock = 1;
     Slot.EnsoulOptionIDs[1].AddItem(44);
 
-    auto* Item = Cast<NCItem>(UObject::StaticConstructObject(NCItem::StaticClass(), UObject::GetTransientPackage(),
-                                                             FName(), 0, nullptr, GError, nullptr));
-    ASSERT_NE(Item, nullptr);
-    NCDataManager::PetInventoryInfo2ItemInfo(Slot, *Item);
-    EXPECT_TEXT_EQ(Item->Name, TEXT("Sword"));
-    EXPECT_EQ(Item->Enchanted, 4);
-    EXPECT_FLOAT_EQ(Item->pAttack, 100.f);
-    EXPECT_EQ(Item->WeaponType, 1);
-    EXPECT_EQ(Item->SoulshotCount, 2);
-    EXPECT_EQ(Item->CrystalType, 3);
-    EXPECT_EQ(Item->bDisabled, 1);
-    EXPECT_TEXT_EQ(Item->LookChangeItemName, TEXT("Cloak"));
-    EXPECT_TEXT_EQ(Item->LookChangeIconPanel, TEXT("BranchSys3.Icon.pannel_lookChange_All"));
-    EXPECT_TEXT_EQ(Item->tooltipTexutre, TEXT("Tip.Sword"));
-    EXPECT_EQ(Item->SecurityLockable, 1);
-    EXPECT_EQ(Item->SecurityLock, 1);
-    EXPECT_EQ(Item->EnsoulOptionIDs[1].Num(), 1);
-    // Refinery, durability and prices of the record are not carried: they keep their reset values.
-    EXPECT_EQ(Item->RefineryOp1, 0);
-    EXPECT_EQ(Item->CurrentDurability, -1);
+    // The caller's description holds another item's values.
+    const auto Prefilled = [] {
+        NCItemInfo Info;
+        Info.Name = TEXT("Old name");
+        Info.ServerID = 99;
+        Info.ClassID = 77;
+        Info.RefineryOp1 = 7;
+        Info.Price = 500;
+        Info.CurrentDurability = 12;
+        return Info;
+    };
+    NCItemInfo Item = Prefilled();
+    NCDataManager::PetInventoryInfo2ItemInfo(Slot, Item);
+    EXPECT_TEXT_EQ(Item.Name, TEXT("Sword"));
+    EXPECT_EQ(Item.Enchanted, 4);
+    EXPECT_FLOAT_EQ(Item.pAttack, 100.f);
+    EXPECT_EQ(Item.WeaponType, 1);
+    EXPECT_EQ(Item.SoulshotCount, 2);
+    EXPECT_EQ(Item.CrystalType, 3);
+    EXPECT_EQ(Item.bDisabled, 1);
+    EXPECT_TEXT_EQ(Item.LookChangeItemName, TEXT("Cloak"));
+    EXPECT_TEXT_EQ(Item.LookChangeIconPanel, TEXT("BranchSys3.Icon.pannel_lookChange_All"));
+    EXPECT_TEXT_EQ(Item.tooltipTexutre, TEXT("Tip.Sword"));
+    EXPECT_EQ(Item.SecurityLockable, 1);
+    EXPECT_EQ(Item.SecurityLock, 1);
+    EXPECT_EQ(Item.EnsoulOptionIDs[1].Num(), 1);
+    // Refinery, durability and prices come neither from the record nor from the caller's values:
+    // they are a default description's.
+    EXPECT_EQ(Item.RefineryOp1, 0);
+    EXPECT_EQ(Item.Price, 0);
+    EXPECT_EQ(Item.CurrentDurability, 0);
 
-    // A class without game data leaves the item as it was.
-    NCDataManager::PetInventoryInfo2ItemInfo(Record(8, 999), *Item);
-    EXPECT_EQ(Item->ServerID, 7);
-    delete Item;
+    // A class without game data, or a negative one, leaves a default description.
+    for (const INT ClassID : {999, -1})
+    {
+        NCItemInfo Stopped = Prefilled();
+        NCDataManager::PetInventoryInfo2ItemInfo(Record(8, ClassID), Stopped);
+        EXPECT_TRUE(Stopped.Name.IsEmpty()) << ClassID;
+        EXPECT_EQ(Stopped.ServerID, 0) << ClassID;
+        EXPECT_EQ(Stopped.ClassID, 0) << ClassID;
+        EXPECT_EQ(Stopped.RefineryOp1, 0) << ClassID;
+        EXPECT_EQ(Stopped.Price, 0) << ClassID;
+    }
 }
 
 TEST_F(FSmallTablesTest, MarketItemsAreNamedWithTheirEnchantAndMerchantsReplacedById)

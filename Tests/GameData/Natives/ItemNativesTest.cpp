@@ -23,6 +23,8 @@ protected:
         Sword.AdditionalName = TEXT("Sharp");
         Sword.Description = TEXT("A plain blade.");
         Sword.IconName = TEXT("Icon.sword");
+        Sword.TexNames.AddItem(TArray<FString>());
+        Sword.TexNames[0].AddItem(TEXT("Tex.sword_blade"));
         Sword.Weight = 1500;
         Sword.bCrystallizable = 1;
         Sword.bMagicWeapon = 1;
@@ -57,7 +59,7 @@ TEST_F(ItemNativesTest, RowValuesOrTheirNeutralAnswer)
                                   FTextCase{TEXT("GetItemAdditionalName"), TEXT("Sharp")},
                                   FTextCase{TEXT("GetItemDescription"), TEXT("A plain blade.")},
                                   FTextCase{TEXT("GetItemTextureName"), TEXT("Icon.sword")},
-                                  FTextCase{TEXT("GetEtcItemTextureName"), TEXT("Icon.sword")}})
+                                  FTextCase{TEXT("GetEtcItemTextureName"), TEXT("Tex.sword_blade")}})
     {
         EXPECT_TEXT_EQ(ItemNatives::Call<FString>(Case.Native, IDAndInts(ItemSword), FString(TEXT("x"))), Case.Found)
             << FString(Case.Native).ToUtf8();

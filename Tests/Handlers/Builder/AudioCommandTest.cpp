@@ -28,11 +28,11 @@ TEST_F(AudioCommandTest, AudioRequestsAreEchoedAndSent)
         {TEXT("Audio music Theme"), 1,
          TEXT("[PLAY |ff00ff00][MUSIC - |ffff00ff][Theme|ffffff00][ FadeOutTime=0.00|ff00ffff]"
               "[ FadeInTime=0.00|ff00ffff][ Voice=|ff00ffff][False|ffff0000]"),
-         {TEXT("StopMusic 0 0"), TEXT("PlayMusic Theme 0 0 0 1 0 0")}},
+         {TEXT("StopAllMusic 0 0"), TEXT("PlayMusic Theme 0 0 0 1 0 0")}},
         {TEXT("Audio music Theme FadeInTime=1.5 Voice=true"), 1,
          TEXT("[PLAY |ff00ff00][MUSIC - |ffff00ff][Theme|ffffff00][ FadeOutTime=0.00|ff00ffff]"
               "[ FadeInTime=1.50|ff00ffff][ Voice=|ff00ffff][True|ff00ff00]"),
-         {TEXT("StopMusic 0 0"), TEXT("PlayMusic Theme 1.5 0 1 1 0 0")}},
+         {TEXT("StopAllMusic 0 0"), TEXT("PlayMusic Theme 1.5 0 1 1 0 0")}},
         {TEXT("Audio stop music all FadeOutTime=2"), 1,
          TEXT("[STOP |ffff0000][MUSIC - |ffff00ff][ALL|ffffff00][ FadeOutTime=2.00|ff00ffff]"),
          {TEXT("StopAllMusic 2 0")}},

@@ -22,7 +22,7 @@ TEST_F(ConsoleServicesTest, MusicAndSoundsGoToTheEnginesAudio)
     Console->PlayConsoleSound(TEXT(""), 0);
     Console->PlayConsoleVoice(TEXT("None"));
     Console->StopConsoleSound(TEXT("ItemSound.ding"));
-    EXPECT_TEXT_EQ(Audio->GetCalls(), Lines({TEXT("StopMusic 0 2"), TEXT("PlayMusic Town 3 0 1 1 0 0"),
+    EXPECT_TEXT_EQ(Audio->GetCalls(), Lines({TEXT("StopAllMusic 2 0"), TEXT("PlayMusic Town 3 0 1 1 0 0"),
                                              TEXT("StopMusicByName Town 1.5"), TEXT("StopSound ItemSound.ding")}));
     EXPECT_GT(Console->GetCurrentMusicHandle(), 0);
 }

@@ -144,8 +144,8 @@ INT NConsoleWnd::UpdateAlterSkillCoolTime(INT SkillID, INT Total, INT Remaining)
     return 1;
 }
 
-// Shortcut number 0 is the first slot of the first page, so every slot from 0 up has its key
-// announced.
+// Only a shortcut number above 0 has its key binding announced: shortcut number 0 (the first
+// slot of the first page) and no slot at all go with an empty key and no modifier flags.
 void NConsoleWnd::SendGFXEventActivateAlterSkill(const FQvAlterSkillData& Pair, INT Slot, INT Seconds)
 {
     guard(NConsoleWnd::SendGFXEventActivateAlterSkill);
@@ -157,7 +157,6 @@ void NConsoleWnd::SendGFXEventActivateAlterSkill(const FQvAlterSkillData& Pair, 
     FString MainKey;
     INT bAlt = 0, bShift = 0, bCtrl = 0;
     FShortcutCommandItem Binding;
-    // Slot 0 and no slot are announced without a key.
     if (Slot > 0 && m_pShortcutManager && m_pShortcutManager->GetKeyFromReserved(Slot, Binding))
     {
         bShift = NCShortcutManager::IsUsedKey(Binding, BindingShiftKey);

@@ -30,7 +30,7 @@ void NConsoleWnd::PlayConsoleMusic(const FString& Name, INT bVoice, FLOAT FadeOu
     UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr;
     if (!Audio)
         return;
-    Audio->StopMusic(0, FadeOutSeconds);
+    Audio->StopAllMusic(FadeOutSeconds, 0);
     m_nCurrentMusicHandle = Audio->PlayMusic(Name, FadeInSeconds, 0, bVoice, 1.f, 0, 0);
 }
 
