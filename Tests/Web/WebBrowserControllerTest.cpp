@@ -172,3 +172,11 @@ TEST_F(WebTest, InputAndPaintingReachTheView)
                           TEXT("mouse_wheel -120 0"), TEXT("keyboard 258 97 1966081"), TEXT("ime_composition ka 2 -1 -1"),
                           TEXT("ime_confirm kana"), TEXT("ime_cancel")}));
 }
+
+TEST_F(WebTest, TheBlankPageIsKnownWhateverTheLetterCaseOfItsAddress)
+{
+    for (const TCHAR* Url : {TEXT("about:blank"), TEXT("About:Blank"), TEXT("ABOUT:BLANK")})
+        EXPECT_TRUE(WebBrowserController::IsBlankPage(Url)) << FString(Url).ToUtf8();
+    for (const TCHAR* Url : {TEXT("about:blank2"), TEXT(""), TEXT("https://shop.test/about:blank")})
+        EXPECT_FALSE(WebBrowserController::IsBlankPage(Url)) << FString(Url).ToUtf8();
+}

@@ -77,7 +77,8 @@ public:
     UBOOL ExecuteJavaScriptWithResult(const TCHAR* Script, FString& Out);
     UBOOL ExecuteJavaScriptWithResult(const TCHAR* Script, INT& Out);
     UBOOL ExecuteJavaScriptWithResult(const TCHAR* Script, FLOAT& Out);
-    static UBOOL IsBlankPage(const FString& Url) { return Url.Equals(TEXT("about:blank")); }
+    // Compared as host strings compare (ignoring letter case).
+    static UBOOL IsBlankPage(const FString& Url) { return Url == TEXT("about:blank"); }
 
     // The marks.
     UBOOL IsBrowserRequestUrl() const { return bRequestUrl; }
