@@ -747,7 +747,8 @@ TEST_F(FrameDecorationTest, TheIconKeepsItsPictureLabelAndGrabPoint)
 
 // A minimised window shows nothing but its icon, which the pointer reaches through the routing:
 // dragging the icon moves the window with it and ends without restoring it; a click restores the
-// window and ends the blink.
+// window and ends the blink, leaving the blink phase where it was, so the next alarm shows the
+// brightened picture at once.
 TEST_F(FrameDecorationTest, TheIconOfAMinimisedWindowIsPaintedDraggedAndClickedThroughTheRouting)
 {
     NCFrameWnd* Frame = AddPlainFrame(TEXT("Iconable"), 300.f, 200.f, 200.f, 100.f, NCWS_Iconable);
@@ -781,24 +782,34 @@ TEST_F(FrameDecorationTest, TheIconOfAMinimisedWindowIsPaintedDraggedAndClickedT
     EXPECT_TRUE(Frame->IsMinimizedWindow());
 
     // An alarm blinks the picture every timer step until the click.
+    const auto BrightenedTiles = [this] {
+        Paint();
+        INT Brightened = 0;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+            Brightened += Call.Op == COP_DrawBrightenTile;
+        return Brightened;
+    };
     Frame->NotifyAlarm();
+    EXPECT_EQ(BrightenedTiles(), 0);
     Tick(1, 0.6f);
     EXPECT_TRUE(Icon->IsBlinkOn());
-    Paint();
-    INT Brightened = 0;
-    for (const FCanvasCall& Call : Canvas()->GetCalls())
-        Brightened += Call.Op == COP_DrawBrightenTile;
-    EXPECT_EQ(Brightened, 1);
+    EXPECT_EQ(BrightenedTiles(), 1);
     Tick(1, 0.6f);
     EXPECT_FALSE(Icon->IsBlinkOn());
+    Tick(1, 0.6f);
+    ASSERT_TRUE(Icon->IsBlinkOn());
 
     Press(330, 225);
     Release(330, 225);
     EXPECT_FALSE(Frame->IsMinimizedWindow());
     EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_FALSE(Icon->IsAlarming());
-    EXPECT_FALSE(Icon->IsBlinkOn());
+    EXPECT_TRUE(Icon->IsBlinkOn());
     EXPECT_TEXT_EQ(IconTiles(), TArray<FString>());
+
+    Frame->MinimizeWindow();
+    Frame->NotifyAlarm();
+    EXPECT_EQ(BrightenedTiles(), 1);
 }
 
 // Hiding a minimised window takes its icon with it; showing it again removes the icon, unless a

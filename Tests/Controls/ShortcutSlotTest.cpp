@@ -25,6 +25,7 @@
 #include "Window/NCParam.h"
 #include "Window/NCTooltipManager.h"
 #include "Window/TooltipInfo.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
@@ -354,6 +355,22 @@ TEST_F(ShortcutSlotTest, ThePostPaintDrawsTheTooltipWithTheItemsEnergyAndReuseDe
     }
     Device->UnRegisterDevice();
     appUseRealClock();
+}
+
+// The tooltip is asked for by the slot's bar position, whatever page of shortcuts the bar shows.
+TEST_F(ShortcutSlotTest, TheTooltipIsAskedForByTheSlotsBarPosition)
+{
+    FillSkill(13);
+    ASSERT_TRUE(Second->SetItem(13));
+    Events.Listen({TooltipRequestEvent});
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Device->RegisterDevice(Canvas());
+    Second->OnPostPaint(Device);
+    Device->UnRegisterDevice();
+    const TArray<FString> Requests = Events.Params(TooltipRequestEvent);
+    ASSERT_EQ(Requests.Num(), 1);
+    EXPECT_TEXT_EQ(ChatParam(Requests[0], TEXT("TooltipType")), TEXT("Shortcut"));
+    EXPECT_TEXT_EQ(ChatParam(Requests[0], TEXT("ShortcutID")), TEXT("1"));
 }
 
 // A macro slot shows the icon of the skill its running macro's current command uses while the

@@ -1,7 +1,9 @@
 #include "IconTimerTextures.h"
 #include "ItemWindows/NAlterTimeIcon.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
+#include "DataDir.h"
 #include "Printers.h"
+#include "TempFolder.h"
 #include "Time.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,41 @@ TEST_F(IconTimersTest, EndFlashShowsOnlyWhenLookedAtWithinHalfASecond)
     appAdvanceFakeClock(0.25);
     EXPECT_EQ(Soon.GetEndTimeMaterial(), nullptr);
     EXPECT_FALSE(Soon.IsEndEffect());
+}
+
+// With only end frames 1 to 4 to be found, each shows for an eighth of the half-second flash.
+TEST_F(IconTimersTest, EndFlashSharesItsHalfSecondAmongTheEndFramesThatLoaded)
+{
+    FTempFolder NoData;
+    appSetDataDir(NoData.Get());
+    ResetIconTimerTextures();
+    for (INT Index = 0; Index < NCCoolTimeIcon::SweepFrameCount; ++Index)
+        RegisterTestTexture(FString::Printf(TEXT("Qv_SkillTime.Rotation_Type.cooltime%d"), Index));
+    for (INT Index = 1; Index <= 4; ++Index)
+        RegisterTestTexture(FString::Printf(TEXT("Qv_SkillTime.CooltimeEnd.CooltimeEnd00%d"), Index));
+    RegisterTestTexture(TEXT("BranchSys2.UI.ShortCutNumber"), 154, 16);
+
+    NCCoolTimeIcon Icon;
+    Icon.StartCoolTime(5.0, 0.0);
+    appAdvanceFakeClock(5.1);
+    Icon.UpdateCoolTime();
+    EXPECT_TRUE(Icon.IsEndEffect());
+    const struct
+    {
+        DOUBLE After;
+        INT Frame;
+    } Cases[] = {{0.05, 1}, {0.15, 2}, {0.30, 3}, {0.45, 4}};
+    DOUBLE At = 0.0;
+    for (const auto& Case : Cases)
+    {
+        appAdvanceFakeClock(Case.After - At);
+        At = Case.After;
+        const UTexture* Frame = Icon.GetEndTimeMaterial();
+        EXPECT_TEXT_EQ(Frame ? Frame->GetName() : FString(),
+                       FString::Printf(TEXT("Qv_SkillTime.CooltimeEnd.CooltimeEnd00%d"), Case.Frame))
+            << Case.After;
+    }
+    appSetDataDir(FString());
 }
 
 TEST_F(IconTimersTest, RestartDuringTheFlashShowsTheSweepAtOnce)

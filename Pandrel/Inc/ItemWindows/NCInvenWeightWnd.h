@@ -81,6 +81,8 @@ private:
     UTexture* m_pFontTexture = nullptr;
     INT m_nFontWidth = 0;
     INT m_nFontHeight = 0;
+    // Kept per gauge: values shared by every gauge would let a gauge without its record (a player
+    // gauge before the player's record exists) show the load another gauge last read.
     SQWORD m_nShownWeight = 0;
     SQWORD m_nShownChange = 0;
     SQWORD m_nMaxWeight = 0;

@@ -229,7 +229,7 @@ public:
     void DrawItems(NCGDevice* Device);
     // 0 when it stopped at the row bound.
     INT DrawItemIcon(NCGDevice* Device);
-    // 0 when it drew nothing.
+    // 0 without a blank texture, columns or valid cells.
     INT DrawBlankItemIcon(NCGDevice* Device);
     // Moves (X, Y) to the cell of list index Index of a walk that started at First.
     void CalculateItemOffset(INT Index, INT First, INT& X, INT& Y) const;

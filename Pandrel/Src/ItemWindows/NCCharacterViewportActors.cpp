@@ -80,6 +80,9 @@ void NCCharacterViewportWnd::DestroyPreviewRecord()
     m_pUser = nullptr;
 }
 
+// The controller goes with its pawn: one left behind would stay in the level with no pawn, and
+// every delete and respawn of the preview (each restart or return to the character screen) would
+// add one more.
 void NCCharacterViewportWnd::DestroyPawnAndController(APawn* Pawn)
 {
     ULevel* Level = CurrentLevel();
@@ -311,6 +314,8 @@ INT NCCharacterViewportWnd::SpawnNPC()
     if (m_NpcID <= 0 || GetPawn() || !Level)
         return 0;
     User* Record = MakePreviewRecord();
+    // The NPC's record and class are checked before its controller is spawned: a controller spawned
+    // for an NPC that cannot be built would stay in the level, one more at every try.
     const FQvNpcData* Npc = GQvGameData ? GQvGameData->GetNpcData(m_NpcID) : nullptr;
     if (!Npc || Npc->PawnClassName.Len() == 0 || !Level->IsKnownClass(Npc->PawnClassName))
         return 0;

@@ -128,7 +128,7 @@ void NCCoolTimeIcon::EndEffectInit(DOUBLE Length)
         m_bEndSoundPending = 1;
     m_Elapsed = 0.f;
     m_RunLength = Length;
-    m_FrameDuration = Length / EndFrameCount;
+    m_FrameDuration = EndFrames.Num() > 0 ? Length / EndFrames.Num() : 0.0;
     m_bStarted = 0;
     m_StartTime = appSecondsQPC();
 }

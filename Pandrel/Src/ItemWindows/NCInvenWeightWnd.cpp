@@ -32,7 +32,8 @@ UTexture* LoadIfNamed(const FString& Name)
     return Name.Len() > 0 ? NWndUtil::LoadTexture(Name, 1) : nullptr;
 }
 
-// A + B kept within the 64-bit range.
+// A + B kept within the 64-bit range. A wrapping sum would be signed overflow (undefined), and a
+// huge addition wrapped to a negative value would show as a pending removal.
 SQWORD SaturatingAdd(SQWORD A, SQWORD B)
 {
     SQWORD Sum = 0;

@@ -187,23 +187,22 @@ INT NCItemWnd::DrawBlankItemIcon(NCGDevice* Device)
     if (Valid <= 0)
         return 0;
     const INT First = m_nTopRow * m_nCol;
-    const INT Last = First + m_nRow * m_nCol;
+    // The free cells of the last valid row are all drawn; the row bound holds from the next row on.
+    const INT LaterRows = ((Valid - 1) / m_nCol + 1) * m_nCol;
+    const INT Last = std::max(First + m_nRow * m_nCol, LaterRows);
     const INT Bound = m_nRow * (m_nIconHeight + 1);
     const INT ShiftX = m_Blank.Width > m_nIconWidth ? -((m_Blank.Width - m_nIconWidth) / 2) : 0;
     const INT ShiftY = m_Blank.Height > m_nIconHeight ? -((m_Blank.Height - m_nIconHeight) / 2) : 0;
-    INT Drawn = 0;
     for (INT Index = std::max(Valid, First); Index < Last; ++Index)
     {
-        const INT Row = (Index - First) / m_nCol;
         const INT X = m_nOffsetX + 1 + Index % m_nCol * (m_nIconWidth + m_nGapX);
-        const INT Y = Row * (m_nIconHeight + m_nGapY);
-        if (Row > 0 && Y >= Bound)
+        const INT Y = (Index - First) / m_nCol * (m_nIconHeight + m_nGapY);
+        if (Index >= LaterRows && Y >= Bound)
             break;
         Device->DrawTexture(X + ShiftX, Y + ShiftY, m_Blank.Width, m_Blank.Height, 0, 0, m_Blank.Width,
                             m_Blank.Height, m_Blank.Texture, static_cast<BYTE>(255), 1);
-        ++Drawn;
     }
-    return Drawn > 0;
+    return 1;
 }
 
 // Tooltips.

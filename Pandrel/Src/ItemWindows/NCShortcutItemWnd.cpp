@@ -375,7 +375,7 @@ INT NCShortcutItemWnd::OnPostPaint(NCGDevice* Device)
     if (TooltipInfo* Info = GetTooltipInfo())
     {
         if (NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr)
-            Manager->MakeTooltipInfoShortcut(m_pItem, m_ShortcutID, Info);
+            Manager->MakeTooltipInfoShortcut(m_pItem, m_SlotID, Info);
         if (m_pItem)
         {
             NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;

@@ -108,7 +108,6 @@ INT NCIcon::OnLButtonUp(WPARAM wParam, LPARAM Point)
     if (NCWnd* Owner = Cast<NCWnd>(GetParentWnd()))
         Owner->MaximizeWindow();
     m_bAlarming = 0;
-    m_bBlinkOn = 0;
     NKillTimer(AlarmTimerID);
     return 1;
     unguard;

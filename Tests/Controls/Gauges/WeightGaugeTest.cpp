@@ -140,11 +140,49 @@ TEST_F(WeightGaugeTest, APendingChangeOverlaysThePartItWouldFillOrEmpty)
             EXPECT_TEXT_EQ(Drawn[2], Case.Overlay) << Case.Change;
         }
     }
-    // A change the gauge cannot hold stays at the end of the 64-bit range.
+    // A change the gauge cannot hold stays at the end of the 64-bit range, never wrapping to the
+    // other sign.
     Gauge->ZeroWeight();
     Gauge->AddWeight(std::numeric_limits<SQWORD>::max());
     Gauge->AddWeight(5);
     EXPECT_EQ(Gauge->GetAddedWeight(), std::numeric_limits<SQWORD>::max());
+    Gauge->ZeroWeight();
+    Gauge->ReduceWeight(std::numeric_limits<SQWORD>::max());
+    Gauge->ReduceWeight(5);
+    EXPECT_EQ(Gauge->GetAddedWeight(), std::numeric_limits<SQWORD>::min());
+}
+
+// A gauge whose record is gone keeps what it last showed; it never shows another gauge's load.
+TEST_F(WeightGaugeTest, AGaugeWithoutItsRecordNeverShowsAnotherGaugesLoad)
+{
+    NCInvenWeightWnd* PlayerGauge = AddGauge();
+    NCInvenWeightWnd* PetGauge = AddGauge();
+    PetGauge->SetPosition(20.f, 180.f, static_cast<FLOAT>(GaugeWidth), 10.f);
+    PetGauge->SetTargetPet(1);
+    PetInfo* Pet = Console->GetPetInfo();
+    ASSERT_NE(Pet, nullptr);
+    Pet->MaxWeight = 1000;
+    Pet->CurrentWeight = 300;
+    Player.CurrentWeight = 500;
+    const auto TextOf = [this](NCInvenWeightWnd* Gauge) {
+        const NCRect Rect = Gauge->GetWindowRect();
+        FString Found;
+        for (const FCanvasSpecialCall& Call : DigitStrings())
+        {
+            if (Call.Y >= Rect.Y && Call.Y < Rect.Y + Rect.Height)
+                Found = Call.Text;
+        }
+        return Found;
+    };
+    Paint();
+    EXPECT_TEXT_EQ(TextOf(PlayerGauge), FString(TEXT("50.00%")));
+    EXPECT_TEXT_EQ(TextOf(PetGauge), FString(TEXT("30.00%")));
+
+    SetPlayerPawn(Engine, nullptr);
+    ASSERT_EQ(Console->GetPlayerInfo(), nullptr);
+    Paint();
+    EXPECT_TEXT_EQ(TextOf(PlayerGauge), FString(TEXT("50.00%")));
+    EXPECT_TEXT_EQ(TextOf(PetGauge), FString(TEXT("30.00%")));
 }
 
 // A pet gauge reads the pet's record and shows no pending change; without a maximum nothing

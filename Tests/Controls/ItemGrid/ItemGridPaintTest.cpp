@@ -73,6 +73,28 @@ TEST_F(ItemGridTest, BackgroundBlankAndExpansionLayersCoverTheirCells)
     EXPECT_EQ(Cells(TextureDraws(), ExpandA).Num(), 0);
 }
 
+// The free cells of the last valid row get their blanks even when a row gap above one pixel puts
+// that row past the row bound, which holds only for the rows after it.
+TEST_F(ItemGridTest, TheLastValidRowGetsItsBlanksWhateverTheRowGap)
+{
+    RegisterTextures({Blank});
+    for (const INT GapY : {1, 6})
+    {
+        // Four columns of 4 x 4 icons, two rows, a capacity of five.
+        auto* Grid = new NCItemWnd(4, 2, 5, 4, 4, 1, GapY, 0, 0, 0, 0, 1, 0);
+        NameAsLoaded(Grid, TEXT("GappedGrid"), Frame);
+        Grid->SetPosition(20.f, 20.f, 60.f, 40.f);
+        ASSERT_NE(Frame->RegisterChildWindow(Grid, NCWS_Shown), nullptr);
+        Grid->SetBlankTexture(Blank, 4, 4, 1);
+        Paint();
+        const FString Y = FString::Printf(TEXT("%d"), 4 + GapY);
+        EXPECT_TEXT_EQ(Cells(TextureDraws(), Blank),
+                       TArray<FString>({TEXT("6,") + Y, TEXT("11,") + Y, TEXT("16,") + Y}))
+            << GapY;
+        RemoveWnd(Grid);
+    }
+}
+
 // The selected and unselected frames are drawn at the size given with their texture (not the
 // texture's own 16 x 16), centred on each icon: odd halves truncate.
 TEST_F(ItemGridTest, SelectionFramesAreDrawnAtTheSizeTheGridKeeps)

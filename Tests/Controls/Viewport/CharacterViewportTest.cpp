@@ -477,6 +477,22 @@ TEST_F(CharacterViewportTest, TheConsoleDrivesItsViewportsAndForgetsDestroyedOne
     TickOnce();
 }
 
+// Every restart deletes the preview pawn and the next appearance spawns it again: the level holds
+// one controller while the pawn is shown and none after, however often that happens.
+TEST_F(CharacterViewportTest, DeletingAndRespawningThePlayersPawnLeavesNoControllerBehind)
+{
+    Console->SetCharacterViewportWnd(AddViewport());
+    Player = FPreviewScene::Player(TEXT("Pawn.Race0Sex1"));
+    for (INT Cycle = 0; Cycle < 3; ++Cycle)
+    {
+        Console->UpdateCharacterViewportUser(&Player, 0, 0, TArray<INT>());
+        EXPECT_EQ(Scene.Level.GetControllers().Num(), 1) << Cycle;
+        Console->DeleteCharacterViewportUserPawn();
+        EXPECT_EQ(Scene.Level.GetControllers().Num(), 0) << Cycle;
+        EXPECT_EQ(Scene.Level.GetPawns().Num(), 0) << Cycle;
+    }
+}
+
 TEST_F(CharacterViewportTest, TheFishingViewLaysOutFromItsFirstSizeAndIsDrawnThere)
 {
     auto* Fish = new NCFishViewportWnd;
