@@ -11,8 +11,6 @@
 #include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
 #include "Loader/WindowHandleManager.h"
-#include <dlfcn.h>
-#include <sys/stat.h>
 
 namespace
 {
@@ -262,23 +260,8 @@ UBOOL XMLUIManager::FilterFile(const FString& FileName)
     return FileName.Locs().InStr(TEXT("_localization.xml")) == INDEX_NONE;
 }
 
-namespace
-{
-// The time of the file that holds this module; 0 when it cannot be told.
-SQWORD ModuleFileTime()
-{
-    Dl_info Info = {};
-    struct stat Status;
-    if (!::dladdr(reinterpret_cast<const void*>(&ModuleFileTime), &Info) || !Info.dli_fname ||
-        ::stat(Info.dli_fname, &Status) != 0)
-        return 0;
-    return static_cast<SQWORD>(Status.st_mtime);
-}
-}
-
 // File times are whole seconds: a document written in the second the cache was written may be
-// newer, so it counts as changed. A cache older than the module was written by an earlier build,
-// whose layout may differ, so it is converted again too.
+// newer, so it counts as changed.
 UBOOL XMLUIManager::ForceNewDataWhenXdatIsStale()
 {
     guard(XMLUIManager::ForceNewDataWhenXdatIsStale);
@@ -287,7 +270,7 @@ UBOOL XMLUIManager::ForceNewDataWhenXdatIsStale()
     TArray<FString> Sources;
     NWndUtil::GetFileList(1, &Sources, Folder, TEXT(".xml"), 0);
     Sources.AddItem(FString::Printf(TEXT("%s\\Schema.xsd"), *Folder));
-    UBOOL bStale = CacheTime == 0 || CacheTime < ModuleFileTime();
+    UBOOL bStale = CacheTime == 0;
     for (INT Index = 0; Index < Sources.Num() && !bStale; ++Index)
         bStale = GFileManager->GetFileTime(*Sources[Index]) >= CacheTime;
     if (bStale)

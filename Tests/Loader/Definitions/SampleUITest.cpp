@@ -127,8 +127,7 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
 TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
 {
     // Every source is an hour old; a change makes one source newer than the cache.
-    // Times ahead of the module's file, so that only the documents decide.
-    const fs::file_time_type Past = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    const fs::file_time_type Past = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const fs::directory_entry& Entry : fs::directory_iterator(Scratch / "Interface"))
         fs::last_write_time(Entry.path(), Past);
     const fs::path Cache = Scratch / "System" / "Interface.xdat";
