@@ -10,6 +10,8 @@
 // - BM_ItemUsability: the server's usability list of N classes, then an item grid of N items
 //   marked by it.
 // - BM_CrestsOutOfUse: N clans known, then the list of the N clans in use, in another order.
+// - BM_CrestRequests: N clans made known one message each, every one with a crest of its own that
+//   must be asked of the server: the first is asked for, the others wait in the crest queue.
 #include "BenchGame.h"
 
 #include "ItemData.h"
@@ -20,6 +22,7 @@
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCItemRecordText.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/PledgeCrestRequest.h"
 #include "ItemWindows/NCItem.h"
 #include "ItemWindows/NCItemWnd.h"
 #include "Loader/XMLUIManager.h"
@@ -300,4 +303,39 @@ void BM_CrestsOutOfUse(benchmark::State& State)
     State.SetComplexityN(Count);
 }
 BENCHMARK(BM_CrestsOutOfUse)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// N clans of one world, each with a crest of its own that no package holds, made known one
+// message each; the clans are forgotten (and the queue emptied) untimed between runs.
+void BM_CrestRequests(benchmark::State& State)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    FGameFolder Game(1);
+    FRunningConsole Running;
+    NConsoleWnd& Console = *Running.GetConsole();
+    GLog->bEchoToStderr = 0;
+    std::vector<QvParamStack> Clans(static_cast<size_t>(Count));
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        for (const SQWORD Value : {SQWORD(1 + Index), SQWORD(1 + Index), SQWORD(0), SQWORD(0), SQWORD(0), SQWORD(0), SQWORD(1)})
+            Clans[static_cast<size_t>(Index)].PushBack(Value);
+    }
+    const PledgeCrestRequest::PledgeCrestRequestQueue& Queue = *Console.GetInfoCache()->CrestRequests.GetQueue(0);
+    for (auto _ : State)
+    {
+        for (QvParamStack& Clan : Clans)
+        {
+            Clan.Restart();
+            NCReceiverRegistry::Invoke(Console, TEXT("AddPledgeInfo"), Clan);
+        }
+        State.PauseTiming();
+        // Every crest but the one asked for first waits in the queue.
+        if (Queue.GetQueue().Num() < Count - 1)
+            State.SkipWithError("a clan's crest was not queued");
+        QvParamStack None;
+        NCReceiverRegistry::Invoke(Console, TEXT("ClearPledgeInfoMap"), None);
+        State.ResumeTiming();
+    }
+    State.SetComplexityN(Count);
+}
+BENCHMARK(BM_CrestRequests)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity();
 }

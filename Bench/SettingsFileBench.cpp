@@ -252,4 +252,4 @@ BENCHMARK(BM_ReadManySections)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexit
 BENCHMARK(BM_ReadFoldedPairKeys)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFoldedPairSections)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSharedHashKeys)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameOldLayoutKeys)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOldLayoutKeys)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(32000)->Arg(128000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 #include "Core.h"
 #include "Binding/Package.h"
 
+#include <unordered_set>
+
 class NConsoleWnd;
 struct PledgeInfo;
 
@@ -60,7 +62,15 @@ public:
     const TArray<RequestedID>& GetQueue() const { return Queue; }
 
 private:
+    // A request's crest id and world id as one value: what makes two requests equal.
+    static QWORD KeyOf(const RequestedID& Request);
+    void RemoveAt(INT Index);
+
     TArray<RequestedID> Queue;
+    // The keys of the queued requests (no two queued requests are equal), so that a long list of
+    // clans from the server is checked for repeats in constant time a clan, not by going through
+    // the queue.
+    std::unordered_set<QWORD, std::hash<QWORD>, std::equal_to<QWORD>, TStdAllocator<QWORD>> Queued;
     UBOOL bIdle = 1;
 };
 

@@ -300,9 +300,11 @@ private:
 };
 
 // The indexes of the last few long texts read more than once. A script reads an event's text key by
-// key, and the text can be long (a key or more for every entry of a server's list): a text is first
-// read by a plain scan, and from its second lookup on through its index, built once, so that
-// reading every key of a text costs time linear in the text instead of its square. Texts are known
+// key, and the text can be long (a key or more for every entry of a server's list): read by a scan
+// each time, one server message of 16,000 status entries froze a frame for 37 s, a hang from outside
+// input. So a text is first read by a plain scan, and from its second lookup on through its index,
+// built once, so that reading every key of a text costs time linear in the text instead of its
+// square; every answer is the scan's (the first pair of the key, whole keys, pair by pair). Texts are known
 // by their content stamps, which change with any change of the text; an index built under one
 // letter folding (the language type decides whether Cyrillic folds) serves lookups under that one.
 class FPairIndexCache

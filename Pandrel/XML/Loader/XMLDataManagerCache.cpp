@@ -233,9 +233,9 @@ UBOOL XMLDataManager::LoadXdat(FArchive& Reader)
     return bRead;
 }
 
-// The store is written to memory, then to the file in one go. The file is a cache of the documents,
-// written without waiting for the disk: one found empty after a power loss counts as missing
-// (ForceNewDataWhenXdatIsStale), and the documents are converted again.
+// The store is written to memory, then to the file in one go. A conversion that gives the cache the
+// bytes it already holds keeps the file and renews its time; other bytes replace it by a rename
+// over the old file, which ext4 writes out before the rename takes effect.
 UBOOL XMLDataManager::SaveXdat(TArray<BYTE>* Written)
 {
     FArrayWriter Memory(XdatReserve);

@@ -235,9 +235,14 @@ UBOOL FindAttributeText(const xmlNode* Node, const TCHAR* Name, FAttributeText& 
     if (!Node || Node->type != XML_ELEMENT_NODE)
         return 0;
     const TCHAR* const Wanted = Name ? Name : TEXT("");
+    // Names compare exactly here: an ASCII first character (every name the readers ask for) that
+    // differs from the first byte of a name without prefix rules it out before the full compare.
+    const UBOOL bAsciiStart = *Wanted < 0x80;
     for (xmlAttr* Attribute = Node->properties; Attribute; Attribute = Attribute->next)
     {
         const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
+        if (bAsciiStart && !Prefix && Attribute->name[0] != *Wanted)
+            continue;
         if (NameIs(Wanted, Prefix, Attribute->name, 0))
         {
             OutValue.ReadAttribute(Attribute);

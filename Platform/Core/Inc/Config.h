@@ -32,6 +32,7 @@
 #include "FoldedNameMap.h"
 #include "String.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -94,14 +95,18 @@ private:
     };
     // A line, kept small so that a file takes little more memory than its bytes: an unchanged
     // line is a place in Bytes (its bytes as read, without the line ending), decoded when asked;
-    // a line changed or added holds its text in Texts.
+    // a line changed or added holds its text in Texts. Lines keep their place in Lines (their id)
+    // while lines are added and removed around them; the file's order is the chain of Next.
     struct FLine
     {
         INT Start = 0; // the offset in Bytes, or the index in Texts of a changed line
         INT Length = 0; // bytes in Bytes
+        INT Next = INDEX_NONE;
+        INT Prev = INDEX_NONE;
         ELineKind Kind = ELineKind::Comment;
         ELineEnding Ending = ELineEnding::None;
         BYTE bChanged = 0;
+        BYTE bRemoved = 0;
     };
     // Where a line's name (section or key) and value are in its text.
     struct FLineParts
@@ -116,10 +121,13 @@ private:
     // line under a section (the folded hash of its section and key names, its line and the line
     // of its section) and one per section line (the folded hash of its name, its line and the
     // last section or key line of that part). Each is sorted by hash, then by the names in the
-    // lines (compared as host strings compare), then by line: the lines of one name follow one
-    // another in file order, and names that share a hash are told apart by binary search, never
-    // by going through all of them. Built on first use, kept up to date as lines are added and
-    // removed.
+    // lines (compared as host strings compare), then by file order: the lines of one name follow
+    // one another in file order, and names that share a hash are told apart by binary search,
+    // never by going through all of them. Built on first use. Lines added later are entered
+    // beside it, by their names (AddedKeys, AddedParts: a line added always comes after the lines
+    // of its names already there); a removed line stays in the sorted entries, skipped, until so
+    // many lines came and went that the index is built again. Adding or removing a line thus
+    // costs a look-up, not a pass over the file.
     struct FKeyEntry
     {
         DWORD Hash;
@@ -139,7 +147,20 @@ private:
         INT End;
     };
 
+    // The order of the added entries' names: as CompareNames orders names.
+    struct FNameOrder
+    {
+        bool operator()(const FString& A, const FString& B) const;
+    };
+    template <typename T>
+    using TByName = std::map<FString, TArray<T>, FNameOrder, TStdAllocator<std::pair<const FString, TArray<T>>>>;
+
     static FLineParts ParseLine(std::u16string_view Text);
+    // Calls Visit(line id, line) for each line in file order.
+    template <typename TVisit>
+    void ForEachLine(TVisit&& Visit) const;
+    // The name an added key line is entered under: its section's and its own.
+    static FString AddedKeyName(std::u16string_view Section, std::u16string_view Key);
     FString LineText(const FLine& Line) const;
     // The name of the section line.
     FString SectionName(INT SectionLine) const;
@@ -152,8 +173,6 @@ private:
     INT CompareKeyNames(const FKeyEntry& A, const FKeyEntry& B) const;
     INT CompareKey(const FKeyEntry& Entry, DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
     INT ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string_view Section) const;
-    bool KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const;
-    bool PartBefore(const FPartEntry& A, const FPartEntry& B) const;
     void BuildIndex() const;
     // Where the key's entries start in the index (or would start, when it has none).
     INT FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
@@ -163,24 +182,29 @@ private:
     // returns false.
     template <typename TVisit>
     void ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&& Visit) const;
-    // Enters line At, which the file just gained, in a built index (the lines from At on moved one
-    // down); a key line belongs to the section at SectionLine.
-    void IndexLine(INT At, INT SectionLine) const;
-    void ShiftIndex(INT From) const;
+    // The last line of the part that opens at the section line (in a built index), or null.
+    INT* PartEnd(INT SectionLine) const;
+    // Enters the line, which the file just gained, in a built index; a key line belongs to the
+    // section at SectionLine.
+    void IndexLine(INT Line, INT SectionLine) const;
+    void CountIndexChange() const;
     // Whether the section, key and value would read back as given; logs why not.
     UBOOL CanWrite(const TCHAR* Section, const TCHAR* Key, const FString& Value) const;
     void CheckLines() const;
     ELineEnding DefaultEnding() const;
-    // Where a new key of the section goes (after its last key line), INDEX_NONE without the
+    // The line a new key of the section goes after (its last key line), INDEX_NONE without the
     // section; SectionLine is the section line of that part.
     INT NewKeyLine(const TCHAR* Section, INT& SectionLine) const;
-    // Inserts a line of the section at SectionLine (INDEX_NONE for a section line).
-    void InsertLine(INT Index, const FString& Text, INT SectionLine);
+    // Inserts a line of the section at SectionLine (INDEX_NONE for a section line) after the line
+    // After (INDEX_NONE: at the end of the file); gives the new line.
+    INT InsertLine(INT After, const FString& Text, INT SectionLine);
     void InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value);
-    void ChangeLine(INT Index, const FString& Text);
-    // Removes the lines at the indexes (in file order) in one pass; false when there are none.
-    UBOOL RemoveLines(const TArray<INT>& Found);
-    void UnindexLines(const TArray<INT>& Found) const;
+    void ChangeLine(INT Line, const FString& Text);
+    // Removes the key lines (each with its section line); false when there are none.
+    UBOOL RemoveLines(const TArray<FKeyEntry>& Found);
+    void UnindexLine(const FKeyEntry& Found) const;
+    // Drops the removed lines from Lines and Texts once they outnumber the others.
+    void CompactLines();
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 
@@ -188,8 +212,15 @@ private:
     TArray<BYTE> Bytes;
     TArray<FString> Texts;
     TArray<FLine> Lines;
+    INT First = INDEX_NONE;
+    INT Last = INDEX_NONE;
+    INT RemovedLines = 0;
     mutable TArray<FKeyEntry> KeyIndex;
     mutable TArray<FPartEntry> PartIndex;
+    mutable TByName<FKeyEntry> AddedKeys;
+    mutable TByName<FPartEntry> AddedParts;
+    // Entries added beside the sorted ones, and sorted entries of removed lines.
+    mutable INT IndexChanges = 0;
     mutable UBOOL bIndexed = 0;
 };
 

@@ -19,8 +19,7 @@ inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
 inline constexpr DWORD FILEWRITE_InPlace = 0x20000;
 // The file is made again from its sources when it is lost (a cache): its bytes are written when
 // the writer closes, and only when the file there does not already hold them (that file then just
-// takes the time of the write); they replace it without the write-out of their data that renaming
-// over a file costs on ext4 (see the writer).
+// takes the time of the write); otherwise they replace it as any other write does.
 inline constexpr DWORD FILEWRITE_Rebuildable = 0x40000;
 
 // An entry of a folder as FFileManager::FindEntries lists it.

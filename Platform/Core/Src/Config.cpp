@@ -238,6 +238,8 @@ UBOOL FConfigFile::SplitLines(INT From)
         FLine Line;
         Line.Start = Start;
         Line.Length = Stop - Start;
+        Line.Prev = Lines.Num() - 1;
+        Line.Next = Lines.Num() + 1;
         const FString Text = LineText(Line);
         Line.Kind = ParseLine(Text.View()).Kind;
         Line.Ending = !bFeed ? ELineEnding::None : (bCr ? ELineEnding::CrLf : ELineEnding::Lf);
@@ -246,6 +248,11 @@ UBOOL FConfigFile::SplitLines(INT From)
         Lines.AddItem(Line);
         Start = bFeed ? Feed + Unit : Count;
     }
+    First = Lines.Num() > 0 ? 0 : INDEX_NONE;
+    Last = Lines.Num() - 1;
+    if (Lines.Num() > 0)
+        Lines.Last().Next = INDEX_NONE;
+    RemovedLines = 0;
     return bExact;
 }
 
@@ -286,15 +293,14 @@ TArray<BYTE> FConfigFile::GetBytes() const
     // Of a UTF-16 file of odd length, the last line read holds the stray byte: it is kept while
     // the line stays last, and dropped once lines follow it, which would be a byte out of step.
     const UBOOL bUnits = IsUtf16(Encoding);
-    for (const FLine& Line : Lines)
-    {
+    ForEachLine([&](INT, const FLine& Line) {
         if (Line.bChanged)
             AppendBytes(Result, EncodeLine(Texts[Line.Start], Encoding));
         else
             Result.Append(Bytes.GetData() + Line.Start, bUnits && Line.Ending != ELineEnding::None ? Line.Length & ~1 : Line.Length);
         if (Line.Ending != ELineEnding::None)
             AppendBytes(Result, Line.Ending == ELineEnding::CrLf ? CrLf : Lf);
-    }
+    });
     return Result;
 }
 
@@ -325,14 +331,13 @@ UBOOL FConfigFile::CanWrite(const TCHAR* Section, const TCHAR* Key, const FStrin
 FString FConfigFile::GetText() const
 {
     FString Text;
-    for (const FLine& Line : Lines)
-    {
+    ForEachLine([&](INT, const FLine& Line) {
         Text += LineText(Line);
         if (Line.Ending == ELineEnding::CrLf)
             Text += TEXT("\r\n");
         else if (Line.Ending == ELineEnding::Lf)
             Text += TEXT("\n");
-    }
+    });
     return Text;
 }
 
@@ -372,55 +377,55 @@ INT FConfigFile::ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string
     return CompareNames(NameOfLine(Entry.Line, Text), Section);
 }
 
-bool FConfigFile::KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const
-{
-    if (A.Hash != B.Hash)
-        return A.Hash < B.Hash;
-    const INT Order = CompareKeyNames(A, B);
-    return Order != 0 ? Order < 0 : A.Line < B.Line;
-}
-
-bool FConfigFile::PartBefore(const FPartEntry& A, const FPartEntry& B) const
-{
-    if (A.Hash != B.Hash)
-        return A.Hash < B.Hash;
-    FString TextA, TextB;
-    const INT Order = A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
-    return Order != 0 ? Order < 0 : A.Line < B.Line;
-}
-
 void FConfigFile::BuildIndex() const
 {
     INT KeyCount = 0;
     INT SectionCount = 0;
-    for (const FLine& Line : Lines)
-    {
+    ForEachLine([&](INT, const FLine& Line) {
         KeyCount += Line.Kind == ELineKind::Key;
         SectionCount += Line.Kind == ELineKind::Section;
-    }
+    });
     KeyIndex.Empty(KeyCount);
     PartIndex.Empty(SectionCount);
+    AddedKeys.clear();
+    AddedParts.clear();
+    IndexChanges = 0;
+    // Where each line is in the file, which orders the entries of one name.
+    std::vector<INT> Place(static_cast<SIZE_T>(Lines.Num()));
+    INT Ordinal = 0;
     INT SectionLine = INDEX_NONE;
     DWORD SectionHash = 0;
-    for (INT i = 0; i < Lines.Num(); ++i)
-    {
-        if (Lines[i].Kind != ELineKind::Section && (Lines[i].Kind != ELineKind::Key || SectionLine == INDEX_NONE))
-            continue;
-        const FString Text = LineText(Lines[i]);
+    ForEachLine([&](INT Id, const FLine& Line) {
+        Place[static_cast<SIZE_T>(Id)] = Ordinal++;
+        if (Line.Kind != ELineKind::Section && (Line.Kind != ELineKind::Key || SectionLine == INDEX_NONE))
+            return;
+        const FString Text = LineText(Line);
         const FLineParts Parts = ParseLine(Text.View());
         const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
         if (Parts.Kind == ELineKind::Section)
         {
-            SectionLine = i;
+            SectionLine = Id;
             SectionHash = NameHash(LineName);
-            PartIndex.AddItem(FPartEntry{SectionHash, i, i});
-            continue;
+            PartIndex.AddItem(FPartEntry{SectionHash, Id, Id});
+            return;
         }
-        KeyIndex.AddItem(FKeyEntry{KeyHash(SectionHash, LineName), i, SectionLine});
-        PartIndex.Last().LastLine = i;
-    }
-    std::sort(KeyIndex.begin(), KeyIndex.end(), [this](const FKeyEntry& A, const FKeyEntry& B) { return KeyBefore(A, B); });
-    std::sort(PartIndex.begin(), PartIndex.end(), [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); });
+        KeyIndex.AddItem(FKeyEntry{KeyHash(SectionHash, LineName), Id, SectionLine});
+        PartIndex.Last().LastLine = Id;
+    });
+    const auto Before = [&](INT LineA, INT LineB) { return Place[static_cast<SIZE_T>(LineA)] < Place[static_cast<SIZE_T>(LineB)]; };
+    std::sort(KeyIndex.begin(), KeyIndex.end(), [&](const FKeyEntry& A, const FKeyEntry& B) {
+        if (A.Hash != B.Hash)
+            return A.Hash < B.Hash;
+        const INT Order = CompareKeyNames(A, B);
+        return Order != 0 ? Order < 0 : Before(A.Line, B.Line);
+    });
+    std::sort(PartIndex.begin(), PartIndex.end(), [&](const FPartEntry& A, const FPartEntry& B) {
+        if (A.Hash != B.Hash)
+            return A.Hash < B.Hash;
+        FString TextA, TextB;
+        const INT Order = A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
+        return Order != 0 ? Order < 0 : Before(A.Line, B.Line);
+    });
     bIndexed = 1;
 }
 
@@ -444,6 +449,27 @@ FConfigFile::FPartRange FConfigFile::PartsOf(DWORD Hash, std::u16string_view Sec
 }
 
 template <typename TVisit>
+void FConfigFile::ForEachLine(TVisit&& Visit) const
+{
+    for (INT Id = First; Id != INDEX_NONE; Id = Lines[Id].Next)
+        Visit(Id, Lines[Id]);
+}
+
+FString FConfigFile::AddedKeyName(std::u16string_view Section, std::u16string_view Key)
+{
+    // Names hold no line break: the break keeps the two names apart.
+    FString Name(Section);
+    Name += u'\n';
+    Name += FString(Key);
+    return Name;
+}
+
+bool FConfigFile::FNameOrder::operator()(const FString& A, const FString& B) const
+{
+    return CompareNames(A.View(), B.View()) < 0;
+}
+
+template <typename TVisit>
 void FConfigFile::ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&& Visit) const
 {
     if (!bIndexed)
@@ -451,62 +477,82 @@ void FConfigFile::ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&
     const std::u16string_view SectionWanted = appNameView(Section);
     const std::u16string_view KeyWanted = appNameView(Key);
     const DWORD Hash = KeyHash(NameHash(SectionWanted), KeyWanted);
-    // The key's lines follow one another in the index, in file order.
+    // The key's lines follow one another in the index, in file order; lines added since it was
+    // built come after them.
     for (INT At = FirstKeyEntry(Hash, SectionWanted, KeyWanted); At < KeyIndex.Num() && KeyIndex[At].Hash == Hash; ++At)
     {
         const FKeyEntry Entry = KeyIndex[At];
         const FString Text = LineText(Lines[Entry.Line]);
         const FLineParts Parts = ParseLine(Text.View());
         if (!SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) ||
-            !SameName(SectionName(Entry.SectionLine).View(), SectionWanted) || !Visit(Entry, Text, Parts))
+            !SameName(SectionName(Entry.SectionLine).View(), SectionWanted))
+            break;
+        if (!Lines[Entry.Line].bRemoved && !Visit(Entry, Text, Parts))
+            return;
+    }
+    if (AddedKeys.empty())
+        return;
+    const auto Added = AddedKeys.find(AddedKeyName(SectionWanted, KeyWanted));
+    if (Added == AddedKeys.end())
+        return;
+    for (const FKeyEntry& Entry : Added->second)
+    {
+        const FString Text = LineText(Lines[Entry.Line]);
+        if (!Visit(Entry, Text, ParseLine(Text.View())))
             return;
     }
 }
 
-void FConfigFile::ShiftIndex(INT From) const
+INT* FConfigFile::PartEnd(INT SectionLine) const
 {
-    for (FKeyEntry& Entry : KeyIndex)
+    FString Text;
+    const std::u16string_view Name = NameOfLine(SectionLine, Text);
+    // A section is nearly always one part: looked for from the last one.
+    const auto Added = AddedParts.find(FString(Name));
+    if (Added != AddedParts.end())
     {
-        Entry.Line += Entry.Line >= From;
-        Entry.SectionLine += Entry.SectionLine >= From;
+        for (INT At = Added->second.Num() - 1; At >= 0; --At)
+        {
+            if (Added->second[At].Line == SectionLine)
+                return &Added->second[At].LastLine;
+        }
     }
-    for (FPartEntry& Entry : PartIndex)
+    const FPartRange Range = PartsOf(NameHash(Name), Name);
+    for (INT At = Range.End - 1; At >= Range.First; --At)
     {
-        Entry.Line += Entry.Line >= From;
-        Entry.LastLine += Entry.LastLine >= From;
+        if (PartIndex[At].Line == SectionLine)
+            return &PartIndex[At].LastLine;
     }
+    return nullptr;
 }
 
-void FConfigFile::IndexLine(INT At, INT SectionLine) const
+void FConfigFile::IndexLine(INT Line, INT SectionLine) const
 {
-    const FString Text = LineText(Lines[At]);
+    const FString Text = LineText(Lines[Line]);
     const FLineParts Parts = ParseLine(Text.View());
     const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
     if (Parts.Kind == ELineKind::Section)
     {
-        const FPartEntry Entry{NameHash(LineName), At, At};
-        PartIndex.InsertItem(Entry, static_cast<INT>(std::upper_bound(PartIndex.begin(), PartIndex.end(), Entry,
-                                                                       [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); }) -
-                                                      PartIndex.begin()));
+        AddedParts[FString(LineName)].AddItem(FPartEntry{NameHash(LineName), Line, Line});
+        CountIndexChange();
         return;
     }
     if (Parts.Kind != ELineKind::Key || SectionLine == INDEX_NONE)
         return;
     const FString Section = SectionName(SectionLine);
-    const DWORD SectionHash = NameHash(Section.View());
-    const FKeyEntry Entry{KeyHash(SectionHash, LineName), At, SectionLine};
-    const auto [First, Last] = RunOfHash(KeyIndex, Entry.Hash);
-    const auto Place = std::partition_point(First, Last, [&](const FKeyEntry& Other) {
-        const INT Order = CompareKey(Other, Entry.Hash, Section.View(), LineName);
-        return Order < 0 || (Order == 0 && Other.Line < At);
-    });
-    KeyIndex.InsertItem(Entry, static_cast<INT>(Place - KeyIndex.begin()));
-    // The part the line joined ends at it when it is the part's last line.
-    const FPartRange Range = PartsOf(SectionHash, Section.View());
-    const auto Part = std::lower_bound(PartIndex.begin() + Range.First, PartIndex.begin() + Range.End, SectionLine,
-                                       [](const FPartEntry& Other, INT Line) { return Other.Line < Line; });
-    if (Part != PartIndex.begin() + Range.End && Part->Line == SectionLine)
-        Part->LastLine = std::max(Part->LastLine, At);
+    AddedKeys[AddedKeyName(Section.View(), LineName)].AddItem(FKeyEntry{0, Line, SectionLine});
+    // The part the line joined ends at it when it was put after the part's last line.
+    INT* End = PartEnd(SectionLine);
+    if (End && Lines[Line].Prev == *End)
+        *End = Line;
+    CountIndexChange();
+}
+
+void FConfigFile::CountIndexChange() const
+{
+    // Once as many lines came and went as were indexed, the index is built again at its next use.
+    if (++IndexChanges > KeyIndex.Num() + PartIndex.Num() + 64)
+        bIndexed = 0;
 }
 
 INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
@@ -514,60 +560,68 @@ INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
     if (!bIndexed)
         BuildIndex();
     const std::u16string_view Wanted = appNameView(Section);
+    // Parts follow in file order, the parts added since the index was built last: the last one
+    // ends last.
+    const auto Added = AddedParts.find(FString(Wanted));
+    if (Added != AddedParts.end() && Added->second.Num() > 0)
+    {
+        SectionLine = Added->second.Last().Line;
+        return Added->second.Last().LastLine;
+    }
     const FPartRange Parts = PartsOf(NameHash(Wanted), Wanted);
     if (Parts.First == Parts.End)
         return INDEX_NONE;
-    // Parts follow in file order: the last one ends last.
-    const FPartEntry& Last = PartIndex[Parts.End - 1];
-    SectionLine = Last.Line;
-    return Last.LastLine + 1;
+    const FPartEntry& LastPart = PartIndex[Parts.End - 1];
+    SectionLine = LastPart.Line;
+    return LastPart.LastLine;
 }
 
 FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
 {
-    for (const FLine& Line : Lines)
+    for (INT Id = First; Id != INDEX_NONE; Id = Lines[Id].Next)
     {
-        if (Line.Ending != ELineEnding::None)
-            return Line.Ending;
+        if (Lines[Id].Ending != ELineEnding::None)
+            return Lines[Id].Ending;
     }
     return ELineEnding::CrLf;
 }
 
-void FConfigFile::InsertLine(INT At, const FString& Text, INT SectionLine)
+INT FConfigFile::InsertLine(INT After, const FString& Text, INT SectionLine)
 {
     // A file that was not on disk has content once a value is written into it.
     bKnown = 1;
+    if (After == INDEX_NONE)
+        After = Last;
     FLine Line;
     Line.Start = Texts.AddItem(Text);
     Line.bChanged = 1;
     Line.Kind = ParseLine(Text.View()).Kind;
     Line.Ending = DefaultEnding();
     // Only the last line can lack an ending; a line put after it takes over that role.
-    if (At > 0 && Lines[At - 1].Ending == ELineEnding::None)
+    if (After != INDEX_NONE && Lines[After].Ending == ELineEnding::None)
     {
-        Lines[At - 1].Ending = Line.Ending;
+        Lines[After].Ending = Line.Ending;
         Line.Ending = ELineEnding::None;
     }
-    Lines.InsertItem(Line, At);
+    const INT Id = Lines.Num();
+    Line.Prev = After;
+    Line.Next = After == INDEX_NONE ? First : Lines[After].Next;
+    Lines.AddItem(Line);
+    (After == INDEX_NONE ? First : Lines[After].Next) = Id;
+    (Line.Next == INDEX_NONE ? Last : Lines[Line.Next].Prev) = Id;
     bDirty = 1;
-    if (!bIndexed)
-        return;
-    if (At < Lines.Num() - 1)
-        ShiftIndex(At);
-    IndexLine(At, SectionLine);
+    if (bIndexed)
+        IndexLine(Id, SectionLine);
+    return Id;
 }
 
 void FConfigFile::InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
     INT SectionLine = INDEX_NONE;
-    INT At = NewKeyLine(Section, SectionLine);
-    if (At == INDEX_NONE)
-    {
-        SectionLine = Lines.Num();
-        InsertLine(SectionLine, FString(TEXT("[")) + Section + TEXT("]"), INDEX_NONE);
-        At = Lines.Num();
-    }
-    InsertLine(At, KeyLineText(Key, Value), SectionLine);
+    INT After = NewKeyLine(Section, SectionLine);
+    if (After == INDEX_NONE)
+        After = SectionLine = InsertLine(INDEX_NONE, FString(TEXT("[")) + Section + TEXT("]"), INDEX_NONE);
+    InsertLine(After, KeyLineText(Key, Value), SectionLine);
 }
 
 void FConfigFile::ChangeLine(INT Index, const FString& Text)
@@ -612,10 +666,9 @@ void FConfigFile::GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, T
     Values.Empty();
     const std::u16string_view Wanted = appNameView(Section);
     UBOOL bInSection = 0;
-    for (const FLine& Line : Lines)
-    {
+    ForEachLine([&](INT, const FLine& Line) {
         if (Line.Kind != ELineKind::Section && (Line.Kind != ELineKind::Key || !bInSection))
-            continue;
+            return;
         const FString Text = LineText(Line);
         const FLineParts Parts = ParseLine(Text.View());
         if (Parts.Kind == ELineKind::Section)
@@ -625,7 +678,7 @@ void FConfigFile::GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, T
             Keys.AddItem(FString(NamePart(Text, Parts.NameStart, Parts.NameEnd)));
             Values.AddItem(Text.Mid(Parts.ValueStart, Parts.ValueEnd - Parts.ValueStart));
         }
-    }
+    });
 }
 
 void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString& Value)
@@ -657,14 +710,14 @@ void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString
     if (Last.Line == INDEX_NONE)
         InsertKey(Section, Key, Value);
     else
-        InsertLine(Last.Line + 1, KeyLineText(Key, Value), Last.SectionLine);
+        InsertLine(Last.Line, KeyLineText(Key, Value), Last.SectionLine);
 }
 
 UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 {
-    TArray<INT> Found;
+    TArray<FKeyEntry> Found;
     ForEachKeyLine(Section, Key, [&](const FKeyEntry& Entry, const FString&, const FLineParts&) {
-        Found.AddItem(Entry.Line);
+        Found.AddItem(Entry);
         return true;
     });
     // Asking to remove a key that is not there (as every write of a key with an older spelling
@@ -674,76 +727,91 @@ UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 
 UBOOL FConfigFile::EmptySection(const TCHAR* Section)
 {
-    TArray<INT> Found;
+    TArray<FKeyEntry> Found;
     const std::u16string_view Wanted = appNameView(Section);
-    UBOOL bInSection = 0;
-    for (INT Index = 0; Index < Lines.Num(); ++Index)
-    {
-        if (Lines[Index].Kind == ELineKind::Section)
-            bInSection = SameName(SectionName(Index).View(), Wanted);
-        else if (Lines[Index].Kind == ELineKind::Key && bInSection)
-            Found.AddItem(Index);
-    }
+    INT SectionLine = INDEX_NONE;
+    ForEachLine([&](INT Id, const FLine& Line) {
+        if (Line.Kind == ELineKind::Section)
+            SectionLine = SameName(SectionName(Id).View(), Wanted) ? Id : INDEX_NONE;
+        else if (Line.Kind == ELineKind::Key && SectionLine != INDEX_NONE)
+            Found.AddItem(FKeyEntry{0, Id, SectionLine});
+    });
     return RemoveLines(Found);
 }
 
-UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
+UBOOL FConfigFile::RemoveLines(const TArray<FKeyEntry>& Found)
 {
     if (Found.Num() == 0)
         return 0;
     bDirty = 1;
-    // The line before a removed last line becomes the last: it ends without a line end when the
-    // removed one did, and keeps its own otherwise.
-    const UBOOL bEndsWithoutLineEnd = Found.Last() == Lines.Num() - 1 && Lines.Last().Ending == ELineEnding::None;
-    TArray<FLine> Kept;
-    Kept.Reserve(Lines.Num() - Found.Num());
-    TArray<FString> KeptTexts;
-    INT Next = 0;
-    for (INT Index = 0; Index < Lines.Num(); ++Index)
+    for (const FKeyEntry& Entry : Found)
     {
-        if (Next < Found.Num() && Found[Next] == Index)
-        {
-            ++Next;
-            continue;
-        }
-        FLine& Line = Lines[Index];
-        if (Line.bChanged)
-            Line.Start = KeptTexts.AddItem(std::move(Texts[Line.Start]));
-        Kept.AddItem(Line);
+        FLine& Line = Lines[Entry.Line];
+        // The line before a removed last line becomes the last: it ends without a line end when
+        // the removed one did, and keeps its own otherwise.
+        if (Entry.Line == Last && Line.Ending == ELineEnding::None && Line.Prev != INDEX_NONE)
+            Lines[Line.Prev].Ending = ELineEnding::None;
+        (Line.Prev == INDEX_NONE ? First : Lines[Line.Prev].Next) = Line.Next;
+        (Line.Next == INDEX_NONE ? Last : Lines[Line.Next].Prev) = Line.Prev;
+        Line.bRemoved = 1;
+        ++RemovedLines;
+        if (bIndexed)
+            UnindexLine(Entry);
     }
-    Lines = std::move(Kept);
-    Texts = std::move(KeptTexts);
-    if (bEndsWithoutLineEnd && Lines.Num() > 0)
-        Lines.Last().Ending = ELineEnding::None;
-    if (bIndexed)
-        UnindexLines(Found);
+    CompactLines();
     return 1;
 }
 
-// Removed lines are always key lines. Their entries go and the lines after them move up, in the
-// same order: a layout converted key by key (a removal between reads, for every section) keeps its
-// index instead of building it again at each read.
-void FConfigFile::UnindexLines(const TArray<INT>& Found) const
+// A removed line leaves the index's sorted entries only when they are built again: until then
+// look-ups pass it over. An added one leaves the added entries at once.
+void FConfigFile::UnindexLine(const FKeyEntry& Found) const
 {
-    const auto IsRemoved = [&](INT Line) { return std::binary_search(Found.begin(), Found.end(), Line); };
-    // Where an old line is now; for a removed line, where the last line before it is.
-    const auto Moved = [&](INT Line) { return Line - static_cast<INT>(std::upper_bound(Found.begin(), Found.end(), Line) - Found.begin()); };
-    INT KeptCount = 0;
-    for (const FKeyEntry& Entry : KeyIndex)
+    const FLine& Line = Lines[Found.Line];
+    FString Text;
+    const FString Section = SectionName(Found.SectionLine);
+    const auto Added = AddedKeys.find(AddedKeyName(Section.View(), NameOfLine(Found.Line, Text)));
+    if (Added != AddedKeys.end())
     {
-        if (!IsRemoved(Entry.Line))
-            KeyIndex[KeptCount++] = FKeyEntry{Entry.Hash, Moved(Entry.Line), Moved(Entry.SectionLine)};
+        TArray<FKeyEntry>& Entries = Added->second;
+        const auto At = std::find_if(Entries.begin(), Entries.end(), [&](const FKeyEntry& Entry) { return Entry.Line == Found.Line; });
+        if (At != Entries.end())
+            Entries.Remove(static_cast<INT>(At - Entries.begin()));
     }
-    KeyIndex.Remove(KeptCount, KeyIndex.Num() - KeptCount);
-    for (FPartEntry& Part : PartIndex)
+    // A part whose last key went ends at its last key left, or at its own line.
+    INT* End = PartEnd(Found.SectionLine);
+    if (End && *End == Found.Line)
     {
-        const UBOOL bLastRemoved = IsRemoved(Part.LastLine);
-        Part.Line = Moved(Part.Line);
-        Part.LastLine = Moved(Part.LastLine);
-        // A part whose last key went ends at its last key left, or at its own line.
-        while (bLastRemoved && Part.LastLine > Part.Line && Lines[Part.LastLine].Kind != ELineKind::Key)
-            --Part.LastLine;
+        INT Before = Line.Prev;
+        while (Before != Found.SectionLine && Lines[Before].Kind != ELineKind::Key)
+            Before = Lines[Before].Prev;
+        *End = Before;
     }
+    CountIndexChange();
+}
+
+void FConfigFile::CompactLines()
+{
+    if (RemovedLines <= Lines.Num() / 2 + 64)
+        return;
+    TArray<FLine> Kept;
+    Kept.Reserve(Lines.Num() - RemovedLines);
+    TArray<FString> KeptTexts;
+    ForEachLine([&](INT, const FLine& Old) {
+        FLine Line = Old;
+        if (Line.bChanged)
+            Line.Start = KeptTexts.AddItem(std::move(Texts[Line.Start]));
+        Line.Prev = Kept.Num() - 1;
+        Line.Next = Kept.Num() + 1;
+        Kept.AddItem(Line);
+    });
+    if (Kept.Num() > 0)
+        Kept.Last().Next = INDEX_NONE;
+    Lines = std::move(Kept);
+    Texts = std::move(KeptTexts);
+    First = Lines.Num() > 0 ? 0 : INDEX_NONE;
+    Last = Lines.Num() - 1;
+    RemovedLines = 0;
+    bIndexed = 0;
 }
 
 TArray<FString> FConfigFile::GetSectionNames() const
@@ -751,16 +819,22 @@ TArray<FString> FConfigFile::GetSectionNames() const
     if (!bIndexed)
         BuildIndex();
     TArray<FString> Names;
-    for (INT i = 0; i < Lines.Num(); ++i)
-    {
-        if (Lines[i].Kind != ELineKind::Section)
-            continue;
-        // A section is listed at its first part: the first entry of its name in the index.
-        FString LineName = SectionName(i);
+    ForEachLine([&](INT Id, const FLine& Line) {
+        if (Line.Kind != ELineKind::Section)
+            return;
+        // A section is listed at its first part: the first entry of its name in the index, or
+        // among the parts added since it was built.
+        FString LineName = SectionName(Id);
         const FPartRange Parts = PartsOf(NameHash(LineName.View()), LineName.View());
-        if (Parts.First < Parts.End && PartIndex[Parts.First].Line == i)
+        INT FirstPart = Parts.First < Parts.End ? PartIndex[Parts.First].Line : INDEX_NONE;
+        if (FirstPart == INDEX_NONE)
+        {
+            const auto Added = AddedParts.find(LineName);
+            FirstPart = Added != AddedParts.end() && Added->second.Num() > 0 ? Added->second[0].Line : INDEX_NONE;
+        }
+        if (FirstPart == Id)
             Names.AddItem(std::move(LineName));
-    }
+    });
     return Names;
 }
 
@@ -768,13 +842,14 @@ void FConfigFile::LogUnreadLines() const
 {
     INT Orphans = 0, Junk = 0, FirstJunk = 0;
     UBOOL bSectionSeen = 0;
-    for (INT i = 0; i < Lines.Num(); ++i)
-    {
-        bSectionSeen |= Lines[i].Kind == ELineKind::Section;
-        Orphans += !bSectionSeen && Lines[i].Kind == ELineKind::Key;
-        if (Lines[i].Kind == ELineKind::Junk && Junk++ == 0)
-            FirstJunk = i + 1;
-    }
+    INT Number = 0;
+    ForEachLine([&](INT, const FLine& Line) {
+        ++Number;
+        bSectionSeen |= Line.Kind == ELineKind::Section;
+        Orphans += !bSectionSeen && Line.Kind == ELineKind::Key;
+        if (Line.Kind == ELineKind::Junk && Junk++ == 0)
+            FirstJunk = Number;
+    });
     if (Orphans > 0)
         debugf(NAME_Warning, TEXT("Config: '%s': %d key lines before the first section are kept but not read"), *Name, Orphans);
     if (Junk > 0)

@@ -368,18 +368,13 @@ int OpenForReading(const TCHAR* Filename)
 // target; when anything fails the new file is removed and the target stays whole, as it was.
 // Closing (or deleting the writer) is what replaces the target. The data is not synced before the
 // rename: ext4 writes a file renamed over another out first, and a sync costs many times the write.
-// A file that is made again when lost (bRebuildable) goes without that write-out too: it trades
-// places with the file there, which is then removed, so that a start that converts its UI again
-// does not wait for the disk (a rename over the file: 0.5 to 3 ms; a swap: about 0.2 ms). After a
-// power loss such a file may be found empty, and is then made again.
 // A writer without a new file (no Temporary) writes the target itself, as the bytes come.
 class FArchiveFileWriter : public FArchive
 {
 public:
-    FArchiveFileWriter(std::FILE* InFile, fs::path InTemporary, fs::path InTarget, UBOOL bInRebuildable,
-                       const TCHAR* InFilename, FOutputDevice* InError)
-        : File(InFile), Temporary(std::move(InTemporary)), Target(std::move(InTarget)), bRebuildable(bInRebuildable),
-          Filename(InFilename), Error(InError)
+    FArchiveFileWriter(std::FILE* InFile, fs::path InTemporary, fs::path InTarget, const TCHAR* InFilename,
+                       FOutputDevice* InError)
+        : File(InFile), Temporary(std::move(InTemporary)), Target(std::move(InTarget)), Filename(InFilename), Error(InError)
     {
         ArIsSaving = 1;
     }
@@ -407,7 +402,7 @@ public:
             Fail(errno);
         File = nullptr;
         const UBOOL bReplacing = !Temporary.empty();
-        if (!ArIsError && bReplacing && !PutInPlace())
+        if (!ArIsError && bReplacing && ::rename(Temporary.c_str(), Target.c_str()) != 0)
             Fail(errno);
         if (!ArIsError)
             return 1;
@@ -426,25 +421,9 @@ private:
         SetError();
     }
 
-    // Puts the new file at the target's name; false, with errno set, when it cannot. A rebuildable
-    // file swaps names with the file there, which then goes; a folder made there meanwhile is
-    // swapped back and left alone, as a rename would leave it. Without a file to swap with (or a
-    // system that swaps), the new file is renamed into place.
-    bool PutInPlace()
-    {
-        if (!bRebuildable || ::renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE) != 0)
-            return ::rename(Temporary.c_str(), Target.c_str()) == 0;
-        if (::unlink(Temporary.c_str()) == 0 || errno != EISDIR)
-            return true;
-        ::renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE);
-        errno = EISDIR;
-        return false;
-    }
-
     std::FILE* File;
     fs::path Temporary;
     fs::path Target;
-    UBOOL bRebuildable;
     FString Filename;
     FOutputDevice* Error;
     INT Pos = 0;
@@ -474,8 +453,7 @@ FArchive* OpenWriter(const fs::path& Target, const FWriteTarget& Found, DWORD Wr
         Error->Logf(NAME_Warning, TEXT("Failed to write file '%s': %s"), Filename, *Reason);
         return nullptr;
     }
-    return new FArchiveFileWriter(File, std::move(Temporary), Target, (WriteFlags & FILEWRITE_Rebuildable) != 0, Filename,
-                                  Error);
+    return new FArchiveFileWriter(File, std::move(Temporary), Target, Filename, Error);
 }
 
 // The writer of a rebuildable file (a cache): its bytes are kept until it closes. When the file

@@ -239,6 +239,38 @@ TEST_F(UIEventManagerNativeTest, AScriptReadsEveryKeyOfALongTextAndSeesItsChange
     EXPECT_TEXT_EQ(Param, TEXT("Effect 299"));
 }
 
+// The natives read the script's variable where it is; what they give is what a reading of a copy
+// taken when the call starts gives: the first of a key found twice, and a value longer than a
+// value is read cut at the reader's bound, on the first read of a long text and on later ones.
+TEST_F(UIEventManagerNativeTest, ReadingTheVariableInPlaceGivesWhatACopyGives)
+{
+    FString Long;
+    for (INT i = 0; i < NCParamParse::MaxValueLength + 100; ++i)
+        Long += u'v';
+    NCParam Built;
+    Built.AddParam(TEXT("Twice"), 1);
+    Built.AddParam(TEXT("Long"), Long);
+    Built.AddParam(TEXT("twice"), 2);
+    Built.AddParam(TEXT("Bare"), 3);
+    FString Param = Built.GetText();
+    const FString Copy = Param;
+    for (INT Round = 0; Round < 2; ++Round)
+    {
+        for (const TCHAR* Key : {TEXT("Twice"), TEXT("TWICE"), TEXT("Long"), TEXT("Bare"), TEXT("Missing")})
+        {
+            FString Expected(TEXT("kept"));
+            const UBOOL bExpected = NCParam(Copy).GetValue(FString(Key), Expected);
+            FString Read(TEXT("kept"));
+            EXPECT_EQ(ParseVariable(TEXT("ParseString"), Param, Key, Read), bExpected) << Utf8(Key);
+            EXPECT_TEXT_EQ(Read, Expected) << Utf8(Key);
+        }
+    }
+    FString Value;
+    ASSERT_EQ(ParseVariable(TEXT("ParseString"), Param, TEXT("Long"), Value), 1u);
+    EXPECT_EQ(Value.Len(), NCParamParse::MaxValueLength);
+    EXPECT_TEXT_EQ(Param, Copy);
+}
+
 TEST_F(UIEventManagerNativeTest, AMissingKeyIsReportedWithTheTypeWord)
 {
     GQvShowUIScriptDebugInfo = 1;

@@ -210,8 +210,8 @@ TEST_F(CrestRequestQueueTest, ClearingTheRecordsDropsTheEnginesAddressDownloads)
 }
 
 // Random adds, answers, stray answers and clears: a kind sends a request only after the last one
-// of its kind finished (whichever crest the answer named) or a clear, and no two equal requests
-// are ever queued.
+// of its kind finished (whichever crest the answer named) or a clear, no two equal requests are
+// ever queued, and a request counts as queued exactly while it is in the queue.
 TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequests)
 {
     std::mt19937 Random(20261215);
@@ -260,6 +260,15 @@ TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequ
         {
             for (INT Second = First + 1; Second < Queue.Num(); ++Second)
                 ASSERT_FALSE(Queue[First] == Queue[Second]) << "step " << Step;
+        }
+        // A request counts as queued exactly while it is in the queue.
+        for (INT WorldID = 1; WorldID <= 2; ++WorldID)
+        {
+            for (INT CrestID = 0; CrestID <= 5; ++CrestID)
+            {
+                const PledgeCrestRequest::RequestedID Request{0, CrestID, WorldID};
+                ASSERT_EQ(Crests().GetQueue(0)->IsExist(Request), Queue.ContainsItem(Request)) << "step " << Step;
+            }
         }
     }
     EXPECT_GT(Sent, 100);

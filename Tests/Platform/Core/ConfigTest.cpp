@@ -317,6 +317,47 @@ TEST_F(ConfigTest, KeysRemovedBetweenReadsLeaveTheOthersWhereTheyAre)
     }
 }
 
+// A layout of many sections renamed key by key, far past the changes a built index takes in
+// before it is built again: every section reads and ends as a short layout's does, and the text
+// reads the same to a cache that reads it afresh.
+TEST_F(ConfigTest, ALongLayoutRenamedKeyByKeyEndsAsEachSectionWouldAlone)
+{
+    constexpr INT Sections = 300;
+    std::string Layout, Expected;
+    for (INT Index = 0; Index < Sections; ++Index)
+    {
+        const std::string Name = "[W" + std::to_string(Index) + "]\n";
+        const std::string Number = std::to_string(Index);
+        Layout += Name + "posX=" + Number + "\nposY=2\n;note\nwidth=3\nheight=4\n";
+        Expected += Name + ";note\nx=" + Number + "\ny=2\nw=3\nh=4\n";
+    }
+    WriteBytes("WindowsInfo.ini", Layout);
+    const TCHAR* const Renames[][2] = {{TEXT("posX"), TEXT("x")}, {TEXT("posY"), TEXT("y")}, {TEXT("width"), TEXT("w")}, {TEXT("height"), TEXT("h")}};
+    for (const FString& Section : Cache.GetSectionNames(TEXT("WindowsInfo.ini")))
+    {
+        for (const auto& Rename : Renames)
+        {
+            INT Old = 0;
+            ASSERT_TRUE(Cache.GetInt(*Section, Rename[0], Old, TEXT("WindowsInfo.ini"))) << Section.ToUtf8();
+            Cache.SetInt(*Section, Rename[1], Old, TEXT("WindowsInfo.ini"));
+            ASSERT_TRUE(Cache.RemoveKey(*Section, Rename[0], TEXT("WindowsInfo.ini")));
+        }
+    }
+    EXPECT_EQ(Text(TEXT("WindowsInfo.ini")), Expected);
+    FConfigCacheIni Fresh;
+    Fresh.LoadFileFromBuffer(TEXT("Fresh.ini"), Expected.data(), static_cast<INT>(Expected.size()));
+    for (INT Index = 0; Index < Sections; Index += 7)
+    {
+        const FString Section = FString::Printf(TEXT("w%d"), Index);
+        for (const TCHAR* Key : {TEXT("x"), TEXT("Y"), TEXT("posX"), TEXT("h")})
+        {
+            FString Again(TEXT("<missing>"));
+            Fresh.GetString(*Section, Key, Again, TEXT("Fresh.ini"));
+            EXPECT_TEXT_EQ(Value(*Section, Key, TEXT("WindowsInfo.ini")), Again);
+        }
+    }
+}
+
 TEST_F(ConfigTest, FlushWritesOnlyChangedFiles)
 {
     WriteBytes("A.ini", "[S]\nk=1\n");

@@ -7,6 +7,8 @@
 #include "TextureRegistry.h"
 #include "URLDownloader.h"
 
+#include <algorithm>
+
 namespace PledgeCrestRequest
 {
 namespace
@@ -15,15 +17,26 @@ namespace
 constexpr DWORD CrestKeptFlag = 0x4000000;
 }
 
+QWORD PledgeCrestRequestQueue::KeyOf(const RequestedID& Request)
+{
+    return (QWORD(DWORD(Request.CrestID)) << 32) | DWORD(Request.WorldID);
+}
+
+void PledgeCrestRequestQueue::RemoveAt(INT Index)
+{
+    Queued.erase(KeyOf(Queue[Index]));
+    Queue.Remove(Index);
+}
+
 void PledgeCrestRequestQueue::PushQueue(const RequestedID& Request)
 {
-    if (!IsExist(Request))
+    if (Queued.insert(KeyOf(Request)).second)
         Queue.AddItem(Request);
 }
 
 UBOOL PledgeCrestRequestQueue::IsExist(const RequestedID& Request) const
 {
-    return Queue.FindItemIndex(Request) != INDEX_NONE;
+    return Queued.count(KeyOf(Request)) != 0;
 }
 
 void PledgeCrestRequestQueue::PopQueue(INT WorldID, INT CrestID)
@@ -31,11 +44,9 @@ void PledgeCrestRequestQueue::PopQueue(INT WorldID, INT CrestID)
     RequestedID Finished;
     Finished.WorldID = WorldID;
     Finished.CrestID = CrestID;
-    for (INT Index = Queue.Num() - 1; Index >= 0; --Index)
-    {
-        if (Queue[Index] == Finished)
-            Queue.Remove(Index);
-    }
+    // No two queued requests are equal: one at most goes.
+    if (IsExist(Finished))
+        RemoveAt(Queue.FindItemIndex(Finished));
 }
 
 void PledgeCrestRequestQueue::FinishMaking(INT WorldID, INT CrestID)
@@ -48,6 +59,7 @@ void PledgeCrestRequestQueue::Clear()
 {
     bIdle = 1;
     Queue.Empty();
+    Queued.clear();
 }
 
 INT PledgeCrestRequestQueue::GetCrestID(INT Kind, const PledgeInfo& Record)
@@ -76,17 +88,15 @@ PledgeInfo* PledgeCrestRequestQueue::ValidateRequestPledgeInfo(NConsoleWnd& Cons
         const INT CrestID = Record ? GetCrestID(Kind, *Record) : 0;
         if (CrestID <= 0)
         {
-            Queue.Remove(0);
+            RemoveAt(0);
             continue;
         }
+        Queued.erase(KeyOf(First));
         First.CrestID = CrestID;
         First.WorldID = Record->WorldID;
         // The changed request may now equal a later one, which it replaces.
-        for (INT Index = Queue.Num() - 1; Index > 0; --Index)
-        {
-            if (Queue[Index] == Queue[0])
-                Queue.Remove(Index);
-        }
+        if (!Queued.insert(KeyOf(First)).second)
+            Queue.Remove(static_cast<INT>(std::find(Queue.begin() + 1, Queue.end(), First) - Queue.begin()));
     }
     return nullptr;
 }
