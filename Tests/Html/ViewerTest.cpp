@@ -223,6 +223,7 @@ TEST_F(FViewerTest, FormValuesFollowTheLengthAndCharacterRules)
     NCHtmlMultiEdit* Text = ControlAt<NCHtmlMultiEdit>(Viewer, 2);
     ASSERT_TRUE(Name && Count && Text);
     EXPECT_TEXT_EQ(Viewer->GetData(TEXT("pick")), TEXT("b"));
+    EXPECT_TEXT_EQ(Viewer->GetData(TEXT("PICK")), TEXT("b")) << "names compare ignoring case";
     Count->SetString(TEXT("1,234"));
     EXPECT_TEXT_EQ(Viewer->GetData(TEXT("count")), TEXT("1234"));
 
