@@ -80,7 +80,7 @@ INT NConsoleWnd::UpdateGFxWindowTexture(const FString& MovieName, FRenderInterfa
     const DWORD Start = appCycles();
     Window->RenderToTexutre(RenderInterface);
     GStats.GFxRenderCycles += appCycles() - Start;
-    return RenderInterface->End() ? 1 : 0;
+    return RenderInterface->End();
     unguard;
 }
 
