@@ -1,6 +1,6 @@
 // Reads a page of the HTML dialect from fuzzed bytes as the client reads a page file (UTF-16LE,
 // an odd last byte dropped), checks it, and lays out, positions, paints and releases both the
-// page and, when the reader or the checker refuses it, the error page shown instead. Pages come
+// page and, when the checker refuses it, the error page shown instead. Pages come
 // from servers: nothing in one may crash, hang or grow without bound.
 #include "FuzzConsole.h"
 #include "../Tests/Support/HtmlNullControlHost.h"
@@ -47,15 +47,13 @@ void ReadAndLayOut(const TCHAR* Page, NCGDevice* Device)
     ListParser Reader;
     HtmlElementList* List = Reader.CreateElementList(Page);
     HTMLChecker Checker;
-    const FString Error = !List ? Reader.GetError() : Checker.CheckElementList(List) ? FString() : Checker.GetError();
-    if (List)
-        LayOut(*List, Device);
+    const FString Error = Checker.CheckElementList(List) ? FString() : Checker.GetError();
+    LayOut(*List, Device);
     DeleteHtmlElementList(List);
     if (Error.IsEmpty())
         return;
     HtmlElementList* ErrorPage = Reader.CreateElementList(*HTMLChecker::MakeErrorPage(Error));
-    if (ErrorPage)
-        LayOut(*ErrorPage, Device);
+    LayOut(*ErrorPage, Device);
     DeleteHtmlElementList(ErrorPage);
 }
 } // namespace

@@ -35,13 +35,13 @@ public:
     NCGDevice* Device() const { return GetConsole()->GetVirtualWndMain()->GetGDevice(); }
 };
 
-// The laid-out page, or null when the reader or the checker refuses it.
+// The laid-out page, or null when the checker refuses it.
 inline std::unique_ptr<NCHtmlFrame> Load(const TCHAR* Page, NCHtmlControlHost& Host)
 {
     ListParser Reader;
     HtmlElementList* List = Reader.CreateElementList(Page);
     HTMLChecker Checker;
-    if (!List || !Checker.CheckElementList(List))
+    if (!Checker.CheckElementList(List))
     {
         DeleteHtmlElementList(List);
         return nullptr;

@@ -86,8 +86,8 @@ TEST_F(FlashWindowInputTest, DrawingIsTimedIntoTheFrameCounter)
 }
 
 // The engine asks the console to draw a window into its texture: only a window that draws into
-// one is drawn, between the target's opening and closing, and its drawing is timed into the
-// frame's counter.
+// one is drawn, between the target's opening and closing, its drawing is timed into the frame's
+// counter, and the call answers what the target's closing answers.
 TEST_F(FlashWindowInputTest, TheConsoleDrawsAWindowIntoItsTextureOnTheEnginesAsking)
 {
     ShownWindow(TEXT("OnScreen"));
@@ -101,6 +101,9 @@ TEST_F(FlashWindowInputTest, TheConsoleDrawsAWindowIntoItsTextureOnTheEnginesAsk
     EXPECT_EQ(Console->UpdateGFxWindowTexture(TEXT("Textured"), &Target), 1);
     EXPECT_TEXT_EQ(Target.Calls, Lines({TEXT("Begin"), TEXT("SetRenderTarget 200 100 0"),
                                         TEXT("Clear 1 00000000 1 1.0 0 0"), TEXT("End")}));
+    Target.bEndFails = 1;
+    EXPECT_EQ(Console->UpdateGFxWindowTexture(TEXT("Textured"), &Target), 0);
+    Target.bEndFails = 0;
     GStats.NextFrame();
     for (INT Tries = 0; Tries < 100000 && GStats.GFxRenderCycles == 0; ++Tries)
         Console->UpdateGFxWindowTexture(TEXT("Textured"), &Target);

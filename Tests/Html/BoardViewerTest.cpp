@@ -227,6 +227,7 @@ TEST_F(FBoardViewerTest, FormValuesFollowTheBoardLimits)
     EXPECT_EQ(ShownMessages(), TArray<INT>({327}));
     Title->SetString(TEXT("a&b"));
     EXPECT_TEXT_EQ(Board->GetData(TEXT("Title")), TEXT("a&b")) << "the board takes \"&\"";
+    EXPECT_TEXT_EQ(Board->GetData(TEXT("title")), TEXT("a&b")) << "names compare ignoring case";
     EXPECT_TEXT_EQ(Board->GetData(TEXT("Content")), TEXT(""));
     EXPECT_EQ(ShownMessages(), TArray<INT>({2008}));
 }

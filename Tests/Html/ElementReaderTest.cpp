@@ -1,5 +1,5 @@
 // The element reader: golden element lists for small pages, the entities and text tokens, the
-// CLASSID rule, page files and the bounds on pages from servers.
+// CLASSID rule, page files, and pages of any length.
 #include "HtmlTest.h"
 
 #include "TempFolder.h"
@@ -142,21 +142,32 @@ TEST_F(FHtmlReaderTest, ReadsPageFilesAsUtf16LittleEndian)
     EXPECT_EQ(Reader.ReadHtmlFile(*Folder.File("missing.htm")), nullptr);
 }
 
-TEST_F(FHtmlReaderTest, RefusesPagesPastTheBounds)
+TEST_F(FHtmlReaderTest, ReadsPagesOfAnyLength)
 {
-    const std::u16string Long(ListParser::MaxPageLength + 1, u'x');
-    EXPECT_EQ(Reader.CreateElementList(reinterpret_cast<const TCHAR*>(Long.c_str())), nullptr);
-    EXPECT_TRUE(Reader.HasError());
-    EXPECT_NE(Reader.GetError().InStr(TEXT("longer than")), -1);
+    // 300,000 characters of tokens that expand to 300,000 characters of text.
+    GQvGameData->SetSystemString(12, TEXT("Hello"));
+    std::u16string Tokens;
+    for (INT Index = 0; Index < 60000; ++Index)
+        Tokens += u"&$12;";
+    const HtmlElementList& Text = Read(reinterpret_cast<const TCHAR*>(Tokens.c_str()));
+    ASSERT_EQ(Text.Num(), 1);
+    EXPECT_EQ(Text[0]->Text.Len(), 300000);
+    EXPECT_TEXT_EQ(Text[0]->Text.Right(10), TEXT("HelloHello"));
 
-    std::u16string Many;
-    for (INT Index = 0; Index <= ListParser::MaxElements; ++Index)
-        Many += u"<B>";
-    EXPECT_EQ(Reader.CreateElementList(reinterpret_cast<const TCHAR*>(Many.c_str())), nullptr);
-    EXPECT_NE(Reader.GetError().InStr(TEXT("elements")), -1);
+    std::u16string Breaks;
+    for (INT Index = 0; Index < 33000; ++Index)
+        Breaks += u"<BR>";
+    EXPECT_EQ(Read(reinterpret_cast<const TCHAR*>(Breaks.c_str())).Num(), 33000);
 
-    HtmlElementList* Fine = Reader.CreateElementList(TEXT("<B>"));
-    EXPECT_NE(Fine, nullptr);
-    EXPECT_FALSE(Reader.HasError());
-    DeleteHtmlElementList(Fine);
+    // A page file of 600,000 bytes is read whole.
+    FTempFolder Folder;
+    const FString Path = Folder.File("long.htm");
+    TArray<BYTE> File;
+    File.AddZeroed(600000);
+    for (INT Index = 0; Index < File.Num(); Index += 2)
+        File[Index] = 'x';
+    ASSERT_TRUE(appSaveArrayToFile(File, *Path));
+    const TCHAR* Page = Reader.ReadHtmlFile(*Path);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(FString(Page).Len(), 300000);
 }

@@ -144,6 +144,14 @@ TEST_F(FHtmlLayoutTest, ImageInsideALinkEndsTheLink)
     EXPECT_TEXT_EQ(Recorder.Lines, HtmlLines({TEXT("Link 0,0 20x18 end 20 next "), TEXT("Image Pic")}));
 }
 
+// Units register by their type: a line break inside a link is a link too (the text after it is
+// plain).
+TEST_F(FHtmlLayoutTest, ALineBreakInsideALinkRegistersALinker)
+{
+    Layout(TEXT("<html><a link=p.htm>go<br>on</a></html>"));
+    EXPECT_TEXT_EQ(Recorder.Lines, HtmlLines({TEXT("Link 0,0 20x18 end 20 p.htm "), TEXT("Link 0,18 1x9 end 0 p.htm ")}));
+}
+
 TEST_F(FHtmlLayoutTest, AnchorsPickLinkActionOrCommand)
 {
     Layout(TEXT("<html><a link=p action=q>l</a><br><a action=\"bypass -h x\" msg=Sure>a</a><br>"

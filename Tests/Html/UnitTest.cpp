@@ -65,6 +65,30 @@ TEST_F(FHtmlUnitTest, ButtonIconsNameStandardOrOwnTextures)
     EXPECT_EQ(Unit(0)->Kind, BUTTON);
 }
 
+TEST_F(FHtmlUnitTest, UnitSizesAreThePagesNumbers)
+{
+    const struct
+    {
+        const TCHAR* Page;
+        INT Width;
+        INT Height;
+    } Cases[] = {
+        {TEXT("<html><img src=x width=20000 height=30></html>"), 20000, 30},
+        {TEXT("<html><edit var=v width=17000 height=15></html>"), 17000, 21},
+        {TEXT("<html><multiedit var=v width=50 height=-3></html>"), 50, 3},
+        {TEXT("<html><button action=a width=20000 height=30>Go</button></html>"), 20000, 36},
+        // A number past the layout's coordinate range stops at its end.
+        {TEXT("<html><edit var=v height=2147483647></html>"), 50, GHtmlMaxCoordinate + 6},
+    };
+    for (const auto& Case : Cases)
+    {
+        Layout(Case.Page);
+        ASSERT_NE(Unit(0), nullptr) << FString(Case.Page).ToUtf8();
+        EXPECT_EQ(Unit(0)->Width, Case.Width) << FString(Case.Page).ToUtf8();
+        EXPECT_EQ(Unit(0)->Height, Case.Height) << FString(Case.Page).ToUtf8();
+    }
+}
+
 TEST_F(FHtmlUnitTest, ImagesWithoutSizeShowNothing)
 {
     Layout(TEXT("<html><img src=Pic></html>"));

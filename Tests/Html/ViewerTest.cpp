@@ -71,19 +71,15 @@ TEST_F(FViewerTest, APageThatFailsTheCheckerIsReplacedByItsMessages)
     EXPECT_FALSE(Viewer->IsFromFile());
 }
 
-// A page past the reader's bounds replaces the page shown with an error page, as a failed check
-// does.
-TEST_F(FViewerTest, ARefusedPageIsReplacedByAnErrorPage)
+// A page of any length is shown, the fields after its long text too.
+TEST_F(FViewerTest, ALongPageIsShownWhole)
 {
     NCHtmlViewer* Viewer = AddViewer();
-    ASSERT_TRUE(Viewer->LoadHtmlFromString(FieldsPage));
-    const FString Long = FString(TEXT("<html>")) + FString(std::u16string(ListParser::MaxPageLength, u'x').c_str()) +
-                         TEXT("</html>");
-    EXPECT_FALSE(Viewer->LoadHtmlFromString(Long));
-    EXPECT_TRUE(Viewer->IsLoaded()) << "the error page is shown";
-    ASSERT_NE(Viewer->GetRootFrame(), nullptr);
-    EXPECT_TRUE(Viewer->GetControls().empty()) << "the page before is released";
-    EXPECT_GT(Viewer->GetFrameHeight(), 0);
+    const FString Long = FString(TEXT("<html>")) + FString(std::u16string(300000, u'x').c_str()) +
+                         TEXT("<edit var=after width=50 height=15></html>");
+    EXPECT_TRUE(Viewer->LoadHtmlFromString(Long));
+    ASSERT_EQ(Viewer->GetControls().size(), 1u);
+    EXPECT_TEXT_EQ(Viewer->GetControls()[0].second->GetScriptVarName(), TEXT("after"));
 }
 
 TEST_F(FViewerTest, PageLevelAttributesSetTheBackgroundAndTheScrollBarUntilTheTitle)
@@ -223,6 +219,7 @@ TEST_F(FViewerTest, FormValuesFollowTheLengthAndCharacterRules)
     NCHtmlMultiEdit* Text = ControlAt<NCHtmlMultiEdit>(Viewer, 2);
     ASSERT_TRUE(Name && Count && Text);
     EXPECT_TEXT_EQ(Viewer->GetData(TEXT("pick")), TEXT("b"));
+    EXPECT_TEXT_EQ(Viewer->GetData(TEXT("PICK")), TEXT("b")) << "names compare ignoring case";
     Count->SetString(TEXT("1,234"));
     EXPECT_TEXT_EQ(Viewer->GetData(TEXT("count")), TEXT("1234"));
 

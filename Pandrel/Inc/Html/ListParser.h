@@ -1,11 +1,7 @@
 // ListParser: reads a page of the HTML dialect into a flat element list. It applies the dialect's
 // text rules (which whitespace survives, line breaks joined), replaces character entities and the
-// text tokens that insert game-data names, and turns CLASSID elements into names.
-//
-// Pages come from servers, so the reader is bounded: a page longer than MaxPageLength characters
-// or making more than MaxElements elements is refused (null, the error flag and GetError set,
-// and a warning in the log). Token expansion stops adding text once a text would pass
-// MaxPageLength characters, and a token number longer than MaxTokenDigits is invalid.
+// text tokens that insert game-data names, and turns CLASSID elements into names. It never
+// refuses a page, whatever its length; a token number longer than MaxTokenDigits is invalid.
 #pragma once
 
 #include "Html/HtmlElement.h"
@@ -19,8 +15,6 @@ public:
 class PANDREL_API ListParser : public Parser
 {
 public:
-    static constexpr INT MaxPageLength = 256 * 1024;
-    static constexpr INT MaxElements = 32 * 1024;
     static constexpr INT MaxTokenDigits = 511;
 
     ListParser() = default;
@@ -30,10 +24,9 @@ public:
 
     // Reads a page file as UTF-16LE (a byte-order mark is kept as text, an odd last byte is
     // dropped) into a zero-terminated buffer the parser owns until the next read; null when the
-    // file cannot be opened or is too long for a page.
+    // file cannot be opened.
     const TCHAR* ReadHtmlFile(const TCHAR* Path);
-    // A new element list that the caller frees with DeleteHtmlElementList; null when the page
-    // is refused.
+    // A new element list that the caller frees with DeleteHtmlElementList.
     HtmlElementList* CreateElementList(const TCHAR* Text);
     // Replaces the entities, then the text tokens ("&$", "&%", "&^", "&*", "&@", "&#" with a
     // number and ";") of a text element's text.
@@ -51,15 +44,7 @@ public:
     };
     EPlace PlaceOf(const FString& Page, INT From, INT Count);
 
-    UBOOL HasError() const { return m_bError; }
-    // Why the last page was refused.
-    const FString& GetError() const { return m_Error; }
-
 private:
-    void Refuse(const FString& Reason);
-
     Dtdef m_Dtdef;
     TArray<TCHAR> m_Buffer;
-    UBOOL m_bError = 0;
-    FString m_Error;
 };

@@ -115,8 +115,10 @@ void NCHtmlFrame::MakeButtonInfo(const HtmlElement& Element)
     }
     Record.UnitType = HTMLUNIT_Button;
     Record.Target = HtmlBoundedAttribute(Element, BUTTON_ACTION);
-    Record.ButtonWidth = appAtoi(*Element.GetAttribute(BUTTON_WIDTH, TEXT("273")));
-    Record.ButtonHeight = appAtoi(*Element.GetAttribute(BUTTON_HEIGHT, TEXT("0")));
+    // Sizes stop at the layout's coordinate ends: a height near the 32-bit limit would overflow
+    // the button's height (+6) and the positions summed from it.
+    Record.ButtonWidth = HtmlSaturated(appAtoi(*Element.GetAttribute(BUTTON_WIDTH, TEXT("273"))));
+    Record.ButtonHeight = HtmlSaturated(appAtoi(*Element.GetAttribute(BUTTON_HEIGHT, TEXT("0"))));
     Record.NormalTexture = HtmlBoundedAttribute(Element, BUTTON_FORE);
     Record.PressedTexture = HtmlBoundedAttribute(Element, BUTTON_BACK);
     Record.Message = HtmlBoundedAttribute(Element, BUTTON_MSG);

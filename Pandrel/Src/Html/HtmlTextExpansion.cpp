@@ -84,9 +84,10 @@ INT HtmlTokenNumber(std::u16string_view Digits)
     return appAtoi(Copy.c_str());
 }
 
-// One kind of token. Each token is replaced and the search goes on after the inserted text (an
-// inserted name that holds the marker is not expanded again). An empty or zero number removes the
-// token up to its ";" and ends the kind; text past the length bound keeps its tokens as written.
+// One kind of token. Each token is replaced and the search goes on after the inserted text: an
+// inserted name that holds the marker is not expanded again, since a search from the start would
+// loop for ever on a name that holds its own token. An empty or zero number removes the token up
+// to its ";" and ends the kind.
 std::u16string HtmlReplaceTokens(std::u16string_view Text, TCHAR Marker)
 {
     const TCHAR MarkerChars[] = {u'&', Marker};
@@ -106,13 +107,7 @@ std::u16string HtmlReplaceTokens(std::u16string_view Text, TCHAR Marker)
             Pos = Semicolon;
             break;
         }
-        const FString Name = HtmlTokenText(Marker, Number);
-        if (static_cast<SIZE_T>(ListParser::MaxPageLength) < Out.size() + static_cast<SIZE_T>(Name.Len()))
-        {
-            Pos = Found;
-            break;
-        }
-        Out.append(Name.View());
+        Out.append(HtmlTokenText(Marker, Number).View());
         Pos = Semicolon + 1;
     }
     Out.append(Text.substr(Pos));

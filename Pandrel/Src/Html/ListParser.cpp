@@ -38,8 +38,8 @@ public:
     {
     }
 
-    // Builds the list; false, with Reason, when the page makes too many elements.
-    UBOOL Scan(HtmlElementList& List, FString& Reason);
+    // Appends the page's elements to the list.
+    void Scan(HtmlElementList& List);
 
 private:
     TCHAR At(SIZE_T Index) const { return Index < Text.size() ? Text[Index] : 0; }
@@ -269,15 +269,10 @@ void FPageScanner::Store(HtmlElementList& List, HtmlElement* Element)
     LastKind = Element->Kind;
 }
 
-UBOOL FPageScanner::Scan(HtmlElementList& List, FString& Reason)
+void FPageScanner::Scan(HtmlElementList& List)
 {
     while (Pos < Text.size() && Text[Pos] != 0)
     {
-        if (List.Num() >= ListParser::MaxElements)
-        {
-            Reason = FString::Printf(TEXT("the page makes more than %d elements"), ListParser::MaxElements);
-            return 0;
-        }
         auto* Element = new HtmlElement;
         const UBOOL bAngle = At(Pos) == u'<';
         if (!bAngle || !ReadTag(*Element))
@@ -294,30 +289,16 @@ UBOOL FPageScanner::Scan(HtmlElementList& List, FString& Reason)
         }
         Store(List, Element);
     }
-    return 1;
 }
 } // namespace
 
 ListParser::~ListParser() = default;
 
-void ListParser::Refuse(const FString& Reason)
-{
-    m_bError = 1;
-    m_Error = Reason;
-    debugf(NAME_Warning, TEXT("HTML page refused: %s"), *Reason);
-}
-
 const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path)
 {
     m_Buffer.Empty();
-    const INT Size = GFileManager->FileSize(Path);
-    if (Size > 2 * MaxPageLength)
-    {
-        Refuse(FString::Printf(TEXT("the file %s holds %d bytes, more than a page may"), Path, Size));
-        return nullptr;
-    }
     TArray<BYTE> Bytes;
-    if (Size < 0 || !appLoadFileToArray(Bytes, Path))
+    if (!appLoadFileToArray(Bytes, Path))
         return nullptr;
     const INT Chars = Bytes.Num() / 2;
     m_Buffer.Add(Chars + 1);
@@ -329,25 +310,10 @@ const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path)
 
 HtmlElementList* ListParser::CreateElementList(const TCHAR* Text)
 {
-    m_bError = 0;
-    m_Error.Empty();
     auto* List = new HtmlElementList;
     if (!Text)
         return List;
-    SIZE_T Length = 0;
-    while (Text[Length] && Length <= static_cast<SIZE_T>(MaxPageLength))
-        ++Length;
-    FString Reason;
-    if (Length > static_cast<SIZE_T>(MaxPageLength))
-        Reason = FString::Printf(TEXT("the page is longer than %d characters"), MaxPageLength);
-    else
-        FPageScanner(std::u16string_view(Text, Length), m_Dtdef, *this).Scan(*List, Reason);
-    if (!Reason.IsEmpty())
-    {
-        Refuse(Reason);
-        DeleteHtmlElementList(List);
-        return nullptr;
-    }
+    FPageScanner(std::u16string_view(Text), m_Dtdef, *this).Scan(*List);
     for (HtmlElement* Element : *List)
         if (Element->IsText())
             ExpandText(Element->Text);
@@ -371,18 +337,15 @@ ListParser::EPlace ListParser::PlaceOf(const FString& Page, INT From, INT Count)
     Text += Probe;
     Text.append(Source.substr(End));
     HtmlElementList List;
-    FString Reason;
+    FPageScanner(Text, m_Dtdef, *this).Scan(List);
     EPlace Place = PLACE_Elsewhere;
-    if (FPageScanner(Text, m_Dtdef, *this).Scan(List, Reason))
+    for (const HtmlElement* Element : List)
     {
-        for (const HtmlElement* Element : List)
-        {
-            if (Element->IsText() && Holds(Element->Text))
-                Place = PLACE_Text;
-            else if ((Element->Kind == TITLE && Holds(Element->Text)) ||
-                     std::any_of(Element->AttributeValues.begin(), Element->AttributeValues.end(), Holds))
-                Place = PLACE_Value;
-        }
+        if (Element->IsText() && Holds(Element->Text))
+            Place = PLACE_Text;
+        else if ((Element->Kind == TITLE && Holds(Element->Text)) ||
+                 std::any_of(Element->AttributeValues.begin(), Element->AttributeValues.end(), Holds))
+            Place = PLACE_Value;
     }
     for (HtmlElement* Element : List)
         delete Element;

@@ -395,7 +395,7 @@ FString NCBBSHtmlViewer::GetData(const FString& Name)
     for (const auto& [ID, Control] : GetControls())
     {
         const FString Var = Control->GetScriptVarName();
-        if (Var.IsEmpty() || !Var.Equals(Name))
+        if (Var.IsEmpty() || Var != Name)
             continue;
         const FString Value = Control->GetData();
         if (Value.IsEmpty())

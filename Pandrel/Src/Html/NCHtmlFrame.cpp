@@ -285,8 +285,6 @@ void NCHtmlFrame::CloseFString()
     }
     ListParser Reader;
     HtmlElementList* Nested = Reader.CreateElementList(*(FString(TEXT("<html>")) + Unit->Text + TEXT("</html>")));
-    if (!Nested)
-        return;
     Children.Remove(Children.Num() - 1);
     if (Unit == LastUnit)
     {

@@ -10,14 +10,13 @@
 
 namespace
 {
-// Sizes a page gives are kept within this many pixels, so that sums and products of them stay
-// far from overflowing.
-constexpr INT GHtmlMaxPixels = 16384;
-
+// The page's decimal number, or Default when absent. It stops at the layout's coordinate ends
+// (HtmlSaturated), as every number a page gives does: a size near the 32-bit limit would overflow
+// the unit's height (+6) and the positions summed from it.
 INT HtmlUnitPixels(const HtmlElement& Element, INT ID, INT Default)
 {
     const TCHAR* Text = Element.GetAttribute(ID);
-    return Text ? std::clamp(appAtoi(Text), 0, GHtmlMaxPixels) : Default;
+    return Text ? HtmlSaturated(appAtoi(Text)) : Default;
 }
 
 INT HtmlMeasuredWidth(const FTextSize& Size)
@@ -118,8 +117,8 @@ void NCHtmlTagInfo::RemakeButton()
 {
     const HtmlOverrideAttribute& Record = GHtmlOverrideAttribute;
     Kind = BUTTON;
-    Width = std::clamp(Record.ButtonWidth, 0, GHtmlMaxPixels);
-    Height = std::clamp(Record.ButtonHeight, 0, GHtmlMaxPixels);
+    Width = Record.ButtonWidth;
+    Height = Record.ButtonHeight;
     if (UnitType != HTMLUNIT_Button)
     {
         Value.Empty();
@@ -344,8 +343,6 @@ void NCHtmlTagInfo::AlignPosition(INT InWidth, INT)
     case HTMLUNIT_Link:
     case HTMLUNIT_Command:
     case HTMLUNIT_Action:
-        if (!IsTextUnit())
-            return;
         SecondY = static_cast<FLOAT>(Parent ? Parent->VOffset : 0);
         if (UnitType == HTMLUNIT_Action)
             Window->RegisterAction(MakeRunPlace(), Target, Value, this);

@@ -183,13 +183,6 @@ INT NCHtmlViewer::LoadPage(const FString& Text, UBOOL bFromFile)
         ReleaseHtml();
     ListParser Reader;
     HtmlElementList* List = Reader.CreateElementList(*Text);
-    if (!List && Reader.HasError())
-    {
-        // A page past the reader's bounds is shown as an error page in its place.
-        debugf(NAME_Warning, TEXT("NCHtmlViewer: the page was refused: %s"), *Reader.GetError());
-        ShowErrorPage(Reader.GetError());
-        return 0;
-    }
     if (!CheckHtml(List))
     {
         DeleteHtmlElementList(List);

@@ -346,7 +346,7 @@ FString NCHtmlViewer::GetData(const FString& Name)
     for (const auto& [ID, Control] : m_Controls)
     {
         const FString Var = Control->GetScriptVarName();
-        if (Var.IsEmpty() || !Var.Equals(Name))
+        if (Var.IsEmpty() || Var != Name)
             continue;
         const FString Value = Control->GetData();
         if (Value.IsEmpty())

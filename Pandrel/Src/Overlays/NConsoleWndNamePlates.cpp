@@ -80,8 +80,7 @@ INT NConsoleWnd::UpdateGFxWindowTexture(const FString& MovieName, FRenderInterfa
     const DWORD Start = appCycles();
     Window->RenderToTexutre(RenderInterface);
     GStats.GFxRenderCycles += appCycles() - Start;
-    RenderInterface->End();
-    return 1;
+    return RenderInterface->End();
     unguard;
 }
 

@@ -189,9 +189,10 @@ public:
 class CORE_API FRenderInterface
 {
 public:
-    // The frame bracket: recorded as "Begin" and "End".
+    // The frame bracket: recorded as "Begin" and "End". End answers whether the frame closed:
+    // true unless bEndFails is set.
     void Begin() { Calls.AddItem(TEXT("Begin")); }
-    void End();
+    UBOOL End();
     // Recorded as "SetRenderTarget <width> <height> <flag>", or "SetRenderTarget none".
     void SetRenderTarget(FAuxRenderTarget* Target, INT Flag);
     // Recorded as "Clear <color flag> <colour as 8 hex digits> <depth flag> <depth> <stencil flag> <stencil>".
@@ -200,6 +201,7 @@ public:
     void Attach(FD3D9Device* InDevice, UCanvas* InScreen);
 
     TArray<FString> Calls;
+    UBOOL bEndFails = 0;
 
 private:
     FD3D9Device* Device = nullptr;

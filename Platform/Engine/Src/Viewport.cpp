@@ -55,12 +55,13 @@ void FRenderInterface::Attach(FD3D9Device* InDevice, UCanvas* InScreen)
     Screen = InScreen;
 }
 
-void FRenderInterface::End()
+UBOOL FRenderInterface::End()
 {
     Calls.AddItem(TEXT("End"));
     Target = nullptr;
     if (Device)
         Device->Surface = Screen;
+    return !bEndFails;
 }
 
 void FRenderInterface::Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil,

@@ -183,6 +183,29 @@ TEST_F(DynamicContentsTest, ZoneQuestRankingMarksEachOfThePlayersRows)
     });
 }
 
+TEST_F(DynamicContentsTest, ZoneQuestRankingTakesTheRecordOfThePlayersOwnPawn)
+{
+    // The player drives a vehicle (id 30) whose driver is the character "Aldo" (id 21).
+    Player.ID = 21;
+    Player.Name = TEXT("Aldo");
+    Engine.GetWorldView()->Users.Set(Player.ID, &Player);
+    APawn DriverPawn;
+    DriverPawn.ObjectID = Player.ID;
+    FWorldPlayerPawn VehicleBody(Engine, 30);
+    VehicleBody.Pawn.bVehicleClass = 1;
+    VehicleBody.Pawn.Driver = &DriverPawn;
+    // Without a record for the vehicle nothing is raised.
+    PlayCases({{TEXT("OnReceiveZoneQuestResult"), {200, 1, 1, TEXT("Aldo"), 1, 5, 1, 3, 1, 8}, {}}});
+    // The vehicle's record names the player "Wagon": the driver's row is not the player's.
+    User Vehicle;
+    Vehicle.ID = 30;
+    Vehicle.Name = TEXT("Wagon");
+    Engine.GetWorldView()->Users.Set(Vehicle.ID, &Vehicle);
+    PlayCases({{TEXT("OnReceiveZoneQuestResult"), {200, 1, 1, TEXT("Aldo"), 1, 5, 1, 3, 1, 8},
+                {TEXT("5302 ID=200 STEP=1 ListCnt=1 Name_0=|Aldo| StandardPoint_0=5 ExtraPoint_0=3 TotalPoint_0=8")}}});
+    Engine.GetWorldView()->Users.Remove(Vehicle.ID);
+}
+
 TEST_F(DynamicContentsTest, ZoneQuestRankingFallsBackToThePartyLeadersRow)
 {
     BecomePlayer(TEXT("Aldo"));

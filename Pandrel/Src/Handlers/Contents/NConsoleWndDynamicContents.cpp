@@ -237,7 +237,9 @@ void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FStrin
                                            const TArray<INT>& StandardPoints, const TArray<INT>& ExtraPoints,
                                            const TArray<INT>& TotalPoints)
 {
-    const User* Player = GetPlayerInfo();
+    // The record of the player's own pawn: while driving, the vehicle's record, not the driver's.
+    const APawn* Pawn = GetPlayerSelfPawn();
+    const User* Player = Pawn ? GetUserDataInfo(Pawn->ObjectID) : nullptr;
     if (!Player)
         return;
     const FString& MyName = Player->GetServerName();

@@ -96,8 +96,6 @@ void NConsoleWnd::LoadStringsFromHTML(const FString& Html)
     guard(NConsoleWnd::LoadStringsFromHTML);
     ListParser Reader;
     HtmlElementList* List = Reader.CreateElementList(*Html);
-    if (!List)
-        return;
     for (INT Index = 0; Index < List->Num(); ++Index)
     {
         if ((*List)[Index]->Kind != HTML)
