@@ -28,6 +28,11 @@
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
+#include "FileManager.h"
+#include "Loader/XMLDataManager.h"
+#include "Window/UIEvent.h"
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 // The sample frame window's text board. Its pieces are made from script draw records, as a script
 // fills a draw panel.
@@ -418,11 +423,33 @@ void DeclareQuietSampleEvents(UClass* Script)
     }
 }
 
-// Before the console starts: when the definition cache is missing or older than the documents of
-// the interface folder, the console's start-up converts the documents again. 1 when it will.
+namespace
+{
+// Whether the definition cache is older than the module's file: an earlier build of the module wrote
+// it, whose layout may differ, as an engine that ships the cache with its build would know.
+bool IsCacheOlderThanModule()
+{
+    UBOOL (*const ModuleFunction)(INT, const FString&) = &ExecuteUIEvent;
+    Dl_info Module = {};
+    struct stat ModuleStatus;
+    const SQWORD CacheTime = GFileManager->GetFileTime(*XMLDataManager::GetXdatFileName());
+    return CacheTime != 0 && ::dladdr(reinterpret_cast<const void*>(ModuleFunction), &Module) && Module.dli_fname &&
+           ::stat(Module.dli_fname, &ModuleStatus) == 0 && CacheTime < static_cast<SQWORD>(ModuleStatus.st_mtime);
+}
+}
+
+// Before the console starts: when the definition cache is missing, older than the documents of the
+// interface folder or older than the module, the console's start-up converts the documents again.
+// 1 when it will.
 extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_CheckDefinitionCache()
 {
-    return XMLUIManager::GetObj()->ForceNewDataWhenXdatIsStale();
+    XMLUIManager* Manager = XMLUIManager::GetObj();
+    if (Manager->ForceNewDataWhenXdatIsStale())
+        return 1;
+    if (!IsCacheOlderThanModule())
+        return 0;
+    Manager->SetForceCreateNewData(1);
+    return 1;
 }
 
 INT NCSampleTextBoard::OnCreate()

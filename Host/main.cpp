@@ -198,7 +198,7 @@ bool CheckDefinitionCachePath()
 }
 
 // The sample UI's script classes register as the library loads; when the definition cache is
-// missing or older than the documents, the console's start-up converts them again.
+// missing or older than the documents or the module, the console's start-up converts them again.
 bool LoadSampleUI()
 {
     void* Library = LoadLibrary(SampleUIFileName);
@@ -211,7 +211,7 @@ bool LoadSampleUI()
     }
     // Said before the console starts, so that it comes before the conversion's own messages.
     if (CheckCache())
-        std::printf("pandrel-host: the definition cache is missing or older than the documents; converting them\n");
+        std::printf("pandrel-host: the definition cache is missing or older than the documents or the module; converting them\n");
     std::fflush(stdout);
     return true;
 }
