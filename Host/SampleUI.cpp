@@ -29,7 +29,6 @@
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 #include "FileManager.h"
-#include "Loader/XMLDataManager.h"
 #include "Window/UIEvent.h"
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -432,7 +431,7 @@ bool IsCacheOlderThanModule()
     UBOOL (*const ModuleFunction)(INT, const FString&) = &ExecuteUIEvent;
     Dl_info Module = {};
     struct stat ModuleStatus;
-    const SQWORD CacheTime = GFileManager->GetFileTime(*XMLDataManager::GetXdatFileName());
+    const SQWORD CacheTime = GFileManager->GetFileTime(TEXT("Interface.xdat"));
     return CacheTime != 0 && ::dladdr(reinterpret_cast<const void*>(ModuleFunction), &Module) && Module.dli_fname &&
            ::stat(Module.dli_fname, &ModuleStatus) == 0 && CacheTime < static_cast<SQWORD>(ModuleStatus.st_mtime);
 }

@@ -47,6 +47,8 @@ namespace
 constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
+// The engine's clan interface, which the host hands the started console.
+constexpr const char* ClanInterfaceEntry = "PandrelSampleUI_GiveClanInterface";
 // The definition cache, in the system folder.
 constexpr const TCHAR* DefinitionCacheName = TEXT("Interface.xdat");
 // The sample's web page: its folder in the data folder and its file, the library's entries that
@@ -447,6 +449,15 @@ bool LoadLogin(const FHostOptions& Options)
     return GPlayLogin != nullptr;
 }
 
+// Hands the started console the engine's clan interface; false when the library has none.
+bool GiveClanInterface()
+{
+    auto* Give = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, ClanInterfaceEntry));
+    if (Give)
+        Give();
+    return Give != nullptr;
+}
+
 // Puts up the login windows once the console has started.
 bool StartLogin(const FHostOptions& Options)
 {
@@ -634,7 +645,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     FRunStats Stats;
     Stats.MainStarted = MainStarted;
     FObjectCapture Capture;
-    const int Started = Console->Init(&Engine) && StartLogin(Options) && StartGame(Options);
+    const int Started = Console->Init(&Engine) && GiveClanInterface() && StartLogin(Options) && StartGame(Options);
     // The client starts on the login screen: its UI state takes effect in the first frame. The
     // sample windows belong to no state, so they stay as their scripts show them. A scripted
     // login or game enters its state itself.

@@ -5,6 +5,7 @@
 #include "ExactText.h"
 #include "GameEngine.h"
 #include "HostConsole.h"
+#include "Handlers/NCItemRecordText.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "NetworkRequests.h"
 #include "UIEventRecorder.h"
@@ -38,6 +39,25 @@ inline QvParamStack MakeStack(std::initializer_list<FStackValue> Values)
             Stack.PushBack(Value.Text);
         else
             Stack.PushBack(Value.Number);
+    }
+    return Stack;
+}
+
+// A message of the kinds a receiver declares, as the host's game script writes one: 1 for a number,
+// "x" for a text, "1.5" for a decimal, an empty item's record; nothing from a '+' on.
+inline QvParamStack MessageOfKinds(const FReceiverEntry& Entry)
+{
+    QvParamStack Stack;
+    for (const TCHAR* Kind = Entry.Kinds; *Kind && *Kind != TEXT('+'); ++Kind)
+    {
+        if (*Kind == TEXT('t'))
+            Stack.PushBack(FString(TEXT("x")));
+        else if (*Kind == TEXT('d'))
+            Stack.PushBack(FString(TEXT("1.5")));
+        else if (*Kind == TEXT('r'))
+            Stack.PushBack(NCItemRecordText::Write(ItemSlotRecord()));
+        else
+            Stack.PushBack(SQWORD(1));
     }
     return Stack;
 }

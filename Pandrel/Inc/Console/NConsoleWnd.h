@@ -2571,7 +2571,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestChangeToAwakenedClass(INT Value);
     INT RequestCallToChangeClass(INT Value);
     // Carries out the action as the player does, without force or standing.
-    INT ActionTest(INT ActionID) { return UseAction(ActionID, 0, 0); }
+    INT ActionTest(INT ActionID);
 
     // The premium cash shop (Handlers/Premium/NConsoleWndCashShop.cpp). Product and item texts
     // come from the game data by id; an unknown product or item raises nothing. InitZB_CashShop

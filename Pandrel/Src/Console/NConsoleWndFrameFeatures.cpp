@@ -140,14 +140,18 @@ INT NConsoleWnd::RequestGoodsInventoryItemList(INT Flag)
 
 void NConsoleWnd::StartSubstituteExchange()
 {
+    guard(NConsoleWnd::StartSubstituteExchange);
     m_fSubstituteExchangeTime = 0.f;
     ExecuteUIEvent(SubstituteExchangeStartEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::StopSubstituteExchange()
 {
+    guard(NConsoleWnd::StopSubstituteExchange);
     m_fSubstituteExchangeTime = -1.f;
     ExecuteUIEvent(SubstituteExchangeStopEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::CalculateSubstitueWaitandChange(FLOAT DeltaSeconds)

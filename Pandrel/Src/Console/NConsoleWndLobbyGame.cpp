@@ -55,7 +55,9 @@ INT NConsoleWnd::RequestManorList()
 
 void NConsoleWnd::OnReceiveTodoListStartOption()
 {
+    guard(NConsoleWnd::OnReceiveTodoListStartOption);
     ExecuteUIEvent(LobbyGameTodoListEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::AcceptGameStart()

@@ -1,9 +1,11 @@
 // The conventions every receiver and request shares: how values are written into an event's
-// parameter text, how a request's values reach the network object in order, and how a client
-// packet is filled.
+// parameter text, how a request's values reach the network object in order, how a client packet is
+// filled, and the guard that names a receiver in the unwind history when an exception passes.
 #include "../HandlerTest.h"
 
 #include "Console/ClientPackets.h"
+#include "Loader/XMLManager.h"
+#include "ThrowingLog.h"
 #include "Window/NCParam.h"
 
 #include <functional>
@@ -111,4 +113,111 @@ TEST_F(HandlerConventionsTest, ClientPacketsWriteTheirFieldsInOrderOrNothingBeyo
         const TArray<BYTE>& Written = Network.GetRequests()[0].PacketBytes;
         EXPECT_EQ(std::vector<BYTE>(Written.begin(), Written.end()), Case.Bytes) << Case.Name;
     }
+}
+
+namespace
+{
+// Whether the unwind history names the operation Class::Name for some class.
+UBOOL HistoryNames(const TCHAR* Name)
+{
+    TArray<FString> Names;
+    GErrorHist.ParseIntoArray(TEXT(" <- "), &Names);
+    const FString Qualified = FString(TEXT("::")) + Name;
+    for (const FString& Entry : Names)
+    {
+        if (Entry.View().ends_with(Qualified.View()))
+            return 1;
+    }
+    return 0;
+}
+}
+
+namespace
+{
+// A listener script whose event handler throws the host's exception.
+struct FThrowingListenerParms
+{
+    INT EventID;
+    FString Param;
+};
+UClass* ThrowingListenerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("ThrowingEventListener"), UUIScript::StaticClass());
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FThrowingListenerParms),
+                                        [](UObject*, void*) { throw QvException(FString(TEXT("listener failed"))); });
+        return Declared;
+    }();
+    return Class;
+}
+}
+
+TEST_F(HandlerConventionsTest, AReceiverWhoseListenerThrowsNamesItselfInTheUnwindHistory)
+{
+    const struct
+    {
+        const TCHAR* Name;
+        INT EventID;
+        std::function<void(NConsoleWnd&)> Call;
+    } Cases[] = {
+        {TEXT("NConsoleWnd::OnReceiveMembershipInfo"), 4912, [](NConsoleWnd& C) { C.OnReceiveMembershipInfo(3); }},
+        {TEXT("NConsoleWnd::OnDeleteReceivedPost"), 4793, [](NConsoleWnd& C) { C.OnDeleteReceivedPost(7); }},
+        {TEXT("NConsoleWnd::ReceivePledgeWaitingListAlarm"), 9630,
+         [](NConsoleWnd& C) { C.ReceivePledgeWaitingListAlarm(); }},
+        {TEXT("NConsoleWnd::ReceiveZovuzInvenCount"), 9570,
+         [](NConsoleWnd& C) { C.ReceiveZovuzInvenCount(SQWORD(5), 2); }},
+        {TEXT("NConsoleWnd::OnReceivePledgeCreateShow"), 10800, [](NConsoleWnd& C) { C.OnReceivePledgeCreateShow(); }},
+        {TEXT("NConsoleWnd::ReceiveCreatePledge"), ScriptMessageEvent,
+         [](NConsoleWnd& C) { C.ReceiveCreatePledge(0); }},
+    };
+    FQvSystemMsgData Message;
+    Message.Format = TEXT("message 190");
+    GQvGameData->SetSystemMsgData(190, Message);
+    FTestScripts Scripts;
+    UUIScript* Listener = Scripts.Add(ThrowingListenerClass());
+    ASSERT_NE(Listener, nullptr);
+    Listener->SetWindowExists(1);
+    for (const auto& Case : Cases)
+        XMLUIManager::GetObj()->RegisterUIEvent(Case.EventID, Listener);
+    for (const auto& Case : Cases)
+    {
+        GErrorHist.Empty();
+        EXPECT_THROW(Case.Call(*Console), QvException) << Utf8(Case.Name);
+        EXPECT_GE(GErrorHist.InStr(Case.Name), 0) << Utf8(*GErrorHist);
+    }
+    Scripts.DeleteAll();
+}
+
+// Every receiver runs under its guard. The log fails at the warning of an event no window hears, so
+// an exception starts inside each receiver that raises a UI event and passes through it; the clan
+// messages go to the manager of either version.
+TEST_F(HandlerConventionsTest, AnExceptionThroughAnyReceiverAddsItsNameToTheUnwindHistory)
+{
+    for (const UBOOL bPledgeV2 : {0, 1})
+    {
+        GConfig->SetBool(TEXT("Localize"), TEXT("UsePledgeV2Live"), bPledgeV2, TEXT("Qv.ini"));
+        Console->SetPledgeManager();
+        for (const FReceiverEntry& Entry : NCReceiverRegistry::GetEntries())
+        {
+            QvParamStack Stack = MessageOfKinds(Entry);
+            // Counted lists come with counts of 0.
+            if (FString(Entry.Kinds).InStr(TEXT("+")) != INDEX_NONE)
+            {
+                for (INT Index = 0; Index < 8; ++Index)
+                    Stack.PushBack(SQWORD(0));
+            }
+            GErrorHist.Empty();
+            FThrowingLog Log(NAME_XMLUI);
+            try
+            {
+                NCReceiverRegistry::Invoke(*Console, Entry.Name, Stack);
+            }
+            catch (const QvException&)
+            {
+                EXPECT_TRUE(HistoryNames(Entry.Name)) << Utf8(Entry.Name) << " history: " << Utf8(*GErrorHist);
+            }
+        }
+    }
+    GConfig->RemoveKey(TEXT("Localize"), TEXT("UsePledgeV2Live"), TEXT("Qv.ini"));
 }

@@ -2,7 +2,6 @@
 // call whose message is short or of the wrong kinds, which changes nothing.
 #include "../HandlerTest.h"
 
-#include "Handlers/NCItemRecordText.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
 
@@ -94,24 +93,12 @@ TEST_F(ReceiverRegistryCallTest, AShortOrWrongMessageIsLoggedOnceWithTheReceiver
 // fuzz seeds write for it: the receiver must take it whole (counted lists aside).
 TEST_F(ReceiverRegistryCallTest, EveryReceiverTakesAMessageOfTheKindsItDeclares)
 {
-    const FString Record = NCItemRecordText::Write(ItemSlotRecord());
     for (const FReceiverEntry& Entry : NCReceiverRegistry::GetEntries())
     {
         const FString Kinds = Entry.Kinds;
         if (Kinds.InStr(TEXT("+")) != INDEX_NONE)
             continue;
-        QvParamStack Stack;
-        for (INT Index = 0; Index < Kinds.Len(); ++Index)
-        {
-            if (Kinds[Index] == TEXT('t'))
-                Stack.PushBack(FString(TEXT("x")));
-            else if (Kinds[Index] == TEXT('d'))
-                Stack.PushBack(FString(TEXT("1.5")));
-            else if (Kinds[Index] == TEXT('r'))
-                Stack.PushBack(Record);
-            else
-                Stack.PushBack(SQWORD(1));
-        }
+        QvParamStack Stack = MessageOfKinds(Entry);
         FLogCapture Log;
         NCReceiverRegistry::Invoke(*Console, Entry.Name, Stack);
         const FString Refusal = FString(TEXT("NConsoleWnd::")) + Entry.Name + TEXT(": ");

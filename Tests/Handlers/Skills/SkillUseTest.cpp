@@ -172,7 +172,7 @@ TEST_F(SkillUseTest, ASkillInItsCoolTimeOrOfNoIdIsNotUsable)
     EXPECT_FALSE(Console->IsSkillUsable(BoltID));
 }
 
-TEST_F(SkillUseTest, TheGroundAreaIsTheLastLevelOneRowOfTheSkill)
+TEST_F(SkillUseTest, AnyRowOfTheSkillIsFoundAndTheGroundAreaIsTheLastLevelOneRow)
 {
     GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 2, TEXT("Decal.Wide"), 400});
     GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 1, TEXT("Decal.Late"), 180});
@@ -183,7 +183,11 @@ TEST_F(SkillUseTest, TheGroundAreaIsTheLastLevelOneRowOfTheSkill)
         UBOOL bFound;
         const TCHAR* Decal;
         INT Range;
-    } Cases[] = {{RainID, 1, TEXT("Decal.Late"), 180}, {WallID, 0, TEXT("before"), -1}, {4242, 0, TEXT("before"), -1}};
+    } Cases[] = {
+        {RainID, 1, TEXT("Decal.Late"), 180},
+        {WallID, 1, TEXT("before"), -1},  // the skill has rows, none of them at level 1
+        {4242, 0, TEXT("before"), -1},
+    };
     for (const auto& Case : Cases)
     {
         FString Decal = TEXT("before");

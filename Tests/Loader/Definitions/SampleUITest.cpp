@@ -1,9 +1,11 @@
 // The sample UI end to end, on copies of the real documents of Data/Interface in a game folder
 // ("System", the current folder, beside "Interface"): conversion to "Interface.xdat" and import
 // from it, the choice between the two roads, and the windows that the console's start-up brings
-// up with the host's sample library, with their title bars.
+// up with the host's sample library, with their title bars; the clan interface the host hands the
+// console.
 #include "DefinitionsTest.h"
 #include "HostConsole.h"
+#include "ClassNatives.h"
 #include "SampleLibrary.h"
 
 #include "FileManager.h"
@@ -17,6 +19,8 @@
 #include "Controls/NCTabButton.h"
 #include "Controls/NCTabControl.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/UIDataClasses.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NWndUtil.h"
 #include "Texture.h"
 #include "WinInput.h"
@@ -310,6 +314,38 @@ TEST_F(SampleUITest, TheStartUpLogsNoWarning)
         EXPECT_NE(Line.Kind, NAME_Warning) << Line.Text.ToUtf8();
         EXPECT_EQ(Line.Text.InStr(TEXT("UIScript not found")), INDEX_NONE) << Line.Text.ToUtf8();
     }
+}
+
+// The host's engine hands the started console its clan interface, through which the clan data
+// natives ask the console's clan manager.
+TEST_F(SampleUITest, TheClanNativesAnswerFromTheClanManagerThroughTheHostsClanInterface)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    auto* Give = reinterpret_cast<void (*)()>(dlsym(SampleLibrary(), "PandrelSampleUI_GiveClanInterface"));
+    ASSERT_NE(Give, nullptr);
+    Give();
+    using ClanNatives = TClassNatives<UUIDATA_CLAN>;
+    const auto SkillLevel = [] {
+        return ClanNatives::Call<INT>(TEXT("GetSkillLevel"), [](FScriptCall& Call) { Call.Int(3001); });
+    };
+    const auto SubClanSkillLevel = [](INT ClanIndex) {
+        return ClanNatives::Call<INT>(TEXT("GetSubClanSkillLevel"),
+                                      [ClanIndex](FScriptCall& Call) { Call.Int(3001).Int(ClanIndex); });
+    };
+    EXPECT_EQ(SkillLevel(), -1);
+
+    GQvServerType = 1;
+    GConfig->SetBool(TEXT("Localize"), TEXT("UsePledgeV2Live"), 1, TEXT("Qv.ini"));
+    Console->SetPledgeManager();
+    GConfig->RemoveKey(TEXT("Localize"), TEXT("UsePledgeV2Live"), TEXT("Qv.ini"));
+    QvParamStack Skill;
+    for (const SQWORD Value : {SQWORD(2147483647), SQWORD(3001), SQWORD(2)})
+        Skill.PushBack(Value);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("ReceivePledgeSkillAdd"), Skill));
+    EXPECT_EQ(SkillLevel(), 2);
+    EXPECT_EQ(SubClanSkillLevel(2147483647), 2);
+    EXPECT_EQ(SubClanSkillLevel(0), -1);
 }
 
 // Each window's title bar shows its title from the system texts and has every piece and its close

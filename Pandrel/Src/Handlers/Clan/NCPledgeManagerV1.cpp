@@ -82,10 +82,12 @@ FString NCPledgeManagerV1::GetUserRankString(INT Rank)
 
 void NCPledgeManagerV1::AskStartPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::AskStartPledgeWar);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::AskStartPledgeWar"));
     const FString Name = Values.ReadText();
     if (Values.IsValid())
         NCPledgeEvent(AskStartWarV1Event, NCPledgeEvent::Text).Add(TEXT("PledgeName"), Name).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV1::AskWarClanName(QvParamStack& Stack, INT DialogID, INT Message)
@@ -118,6 +120,7 @@ void NCPledgeManagerV1::CmdAskStopPledgeWar(QvParamStack& Stack)
 
 void NCPledgeManagerV1::ReceivePledgePower(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::ReceivePledgePower);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgePower"));
     const INT Grade = Values.ReadInt();
     const FString Name = Values.ReadText();
@@ -130,11 +133,13 @@ void NCPledgeManagerV1::ReceivePledgePower(QvParamStack& Stack)
     Event.Add(TEXT("Grade"), Grade).Add(TEXT("Name"), Name);
     AddPowerEntries(Event, Powers);
     Event.Raise();
+    unguard;
 }
 
 // Whole-clan skills as (id, level), then sub-clan skills as (clan index, id, level).
 void NCPledgeManagerV1::ReceivePledgeSkillList(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::ReceivePledgeSkillList);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillList"));
     const SQWORD ClanCountRead = Values.ReadInt64();
     const SQWORD SubCountRead = Values.ReadInt64();
@@ -153,15 +158,19 @@ void NCPledgeManagerV1::ReceivePledgeSkillList(QvParamStack& Stack)
     for (INT Index = 0; Index < SubCount; ++Index)
         SetPledgeSkill(Sub[Index * 3], Sub[Index * 3 + 1], Sub[Index * 3 + 2]);
     MakeEvent(PE_SkillsChanged).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV1::ReceiveSubPledgeCreated(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::ReceiveSubPledgeCreated);
     UpdateSubPledge(Stack);
+    unguard;
 }
 
 void NCPledgeManagerV1::ReceiveAskJoinPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::ReceiveAskJoinPledge);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceiveAskJoinPledge"));
     const INT InviterID = Values.ReadInt();
     // The server may leave the inviter's name out (a number in its place): an unknown inviter is
@@ -183,12 +192,15 @@ void NCPledgeManagerV1::ReceiveAskJoinPledge(QvParamStack& Stack)
     else if (SubClanType == 100 || SubClanType == 200)
         Message = 1837;
     AskJoinPledge(InviterID, InviterName, ClanName, Message, bNamesSubClan ? SubClanName : FString());
+    unguard;
 }
 
 void NCPledgeManagerV1::ReceiveWithdrawalPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV1::ReceiveWithdrawalPledge);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceiveWithdrawalPledge"));
     const INT Result = Values.ReadInt();
     if (Values.IsValid() && GConsoleWnd)
         GConsoleWnd->AddSystemMessage(Result ? 197 : 1120);
+    unguard;
 }

@@ -82,6 +82,7 @@ void AskPledgeWarAnswer(QvParamStack& Stack, INT DialogID, INT Message, UBOOL bS
 
 void NCPledgeManagerV2::UpdateSubPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::UpdateSubPledge);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::UpdateSubPledge"));
     const INT ClanID = Values.ReadInt();
     const INT ClanType = Values.ReadInt();
@@ -103,10 +104,12 @@ void NCPledgeManagerV2::UpdateSubPledge(QvParamStack& Stack)
         .Add(TEXT("ClanName"), ClanName)
         .Add(TEXT("MasterName"), MasterName)
         .Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeInfo(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeInfo);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeInfo"));
     const INT ClanID = Values.ReadInt();
     const INT ClanType = Values.ReadInt();
@@ -140,10 +143,12 @@ void NCPledgeManagerV2::ReceivePledgeInfo(QvParamStack& Stack)
         .Add(TEXT("InWar"), InWar)
         .Add(TEXT("JoinDominionWarID"), DominionWarID)
         .Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeInfoUpdate(const PledgeInfo* Record)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeInfoUpdate);
     if (!Record)
         return;
     MakeEvent(PE_PledgeInfoUpdate)
@@ -165,17 +170,22 @@ void NCPledgeManagerV2::ReceivePledgeInfoUpdate(const PledgeInfo* Record)
         .Add(TEXT("LargeCrestID"), Record->EmblemID)
         .Add(TEXT("JoinDominionWarID"), Record->JoinDominionWarID)
         .Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeMemberList()
 {
+    guard(NCPledgeManagerV2::ReceivePledgeMemberList);
     MakeEvent(PE_MemberList).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::DeleteAllPledgeMember()
 {
+    guard(NCPledgeManagerV2::DeleteAllPledgeMember);
     Clear();
     MakeEvent(PE_MemberList).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::RaiseMember(EPledgeEvent Event, const FClanMemberInfo& Member, EMemberKeys Keys)
@@ -211,6 +221,7 @@ void ReadPledgeMemberBody(NCReceiverValues& Values, FClanMemberInfo& Member)
 
 void NCPledgeManagerV2::AddPledgeMember(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::AddPledgeMember);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::AddPledgeMember"));
     FClanMemberInfo Member;
     Member.Name = Values.ReadText();
@@ -221,10 +232,12 @@ void NCPledgeManagerV2::AddPledgeMember(QvParamStack& Stack)
         return;
     AddMember(Member);
     RaiseMember(PE_AddMember, Member, MK_Active);
+    unguard;
 }
 
 void NCPledgeManagerV2::AddPledgeMemberMultiple(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::AddPledgeMemberMultiple);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::AddPledgeMemberMultiple"));
     FClanMemberInfo Member;
     Member.ClanType = Values.ReadInt();
@@ -236,10 +249,12 @@ void NCPledgeManagerV2::AddPledgeMemberMultiple(QvParamStack& Stack)
         return;
     AddMember(Member);
     RaiseMember(PE_AddMemberMultiple, Member, KeysOfListedMember());
+    unguard;
 }
 
 void NCPledgeManagerV2::UpdatePledgeMember(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::UpdatePledgeMember);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::UpdatePledgeMember"));
     FClanMemberInfo Member;
     Member.Name = Values.ReadText();
@@ -251,16 +266,20 @@ void NCPledgeManagerV2::UpdatePledgeMember(QvParamStack& Stack)
         return;
     UpdateMember(Member);
     RaiseMember(PE_UpdateMember, Member, MK_MasterThenActive);
+    unguard;
 }
 
 void NCPledgeManagerV2::DeletePledgeMember(const TCHAR* Name)
 {
+    guard(NCPledgeManagerV2::DeletePledgeMember);
     DeleteMember(Name);
     MakeEvent(PE_DeleteMember).Add(TEXT("Name"), FString(Name ? Name : TEXT(""))).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeMyAuth(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeMyAuth);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeMyAuth"));
     const INT PowerBits = Values.ReadInt();
     User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
@@ -270,11 +289,13 @@ void NCPledgeManagerV2::ReceivePledgeMyAuth(QvParamStack& Stack)
     NCPledgeEvent Event = MakeEvent(PE_MyAuth);
     AddAuthorityKeys(Event, *Player);
     Event.Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::OnJoinDominionWarResult(INT DominionID, INT Clan, INT Join, INT Success, INT ClanCount,
                                                 INT UserCount)
 {
+    guard(NCPledgeManagerV2::OnJoinDominionWarResult);
     MakeEvent(PE_DominionWarResult)
         .Add(TEXT("DominionID"), DominionID)
         .Add(TEXT("Clan"), Clan)
@@ -283,6 +304,7 @@ void NCPledgeManagerV2::OnJoinDominionWarResult(INT DominionID, INT Clan, INT Jo
         .Add(TEXT("ClanCnt"), ClanCount)
         .Add(TEXT("UserCnt"), UserCount)
         .Raise();
+    unguard;
 }
 
 FString NCPledgeManagerV2::ReadOptionalName(QvParamStack& Stack)
@@ -294,8 +316,10 @@ FString NCPledgeManagerV2::ReadOptionalName(QvParamStack& Stack)
 
 void NCPledgeManagerV2::AskStartPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::AskStartPledgeWar);
     const FString Name = ReadOptionalName(Stack);
     MakeEvent(PE_AskStartWar).Add(TEXT("PledgeName"), Name).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::CmdAskStartPledgeWar(QvParamStack& Stack)
@@ -305,8 +329,10 @@ void NCPledgeManagerV2::CmdAskStartPledgeWar(QvParamStack& Stack)
 
 void NCPledgeManagerV2::AskStopPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::AskStopPledgeWar);
     const FString Name = ReadOptionalName(Stack);
     NCPledgeEvent(StopPledgeWarAskEvent, NCPledgeEvent::Object).Add(TEXT("PledgeName"), Name).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::CmdAskStopPledgeWar(QvParamStack& Stack)
@@ -322,6 +348,7 @@ void NCPledgeManagerV2::AddPowerEntries(NCPledgeEvent& Event, const INT (&Powers
 
 void NCPledgeManagerV2::SetPledgePower(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::SetPledgePower);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::SetPledgePower"));
     const INT GradeID = Values.ReadInt();
     const INT Command = Values.ReadInt();
@@ -334,11 +361,13 @@ void NCPledgeManagerV2::SetPledgePower(QvParamStack& Stack)
     Event.Add(TEXT("GradeID"), GradeID).Add(TEXT("Command"), Command);
     AddPowerEntries(Event, Powers);
     Event.Raise();
+    unguard;
 }
 
 // The main clan's master holds every power: its values are not read.
 void NCPledgeManagerV2::ReceivePledgePower(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgePower);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgePower"));
     const INT Grade = Values.ReadInt();
     const FString Name = Values.ReadText();
@@ -352,10 +381,12 @@ void NCPledgeManagerV2::ReceivePledgePower(QvParamStack& Stack)
     Event.Add(TEXT("Grade"), Grade).Add(TEXT("Name"), Name);
     AddPowerEntries(Event, Powers);
     Event.Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeMemberInfo(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeMemberInfo);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeMemberInfo"));
     const INT ClanType = Values.ReadInt();
     const FString Name = Values.ReadText();
@@ -373,10 +404,12 @@ void NCPledgeManagerV2::ReceivePledgeMemberInfo(QvParamStack& Stack)
         .Add(TEXT("OrderName"), OrderName)
         .Add(TEXT("MasterName"), MasterName)
         .Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeWarList(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeWarList);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeWarList"));
     if (Values.ReadInt() == -1)
     {
@@ -400,10 +433,12 @@ void NCPledgeManagerV2::ReceivePledgeWarList(QvParamStack& Stack)
         .Add(TEXT("PointDiff"), Numbers[3])
         .Add(TEXT("LeftKillCountOfEnemyToWar"), Numbers[4])
         .Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeSkillList(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeSkillList);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillList"));
     const INT Count = Values.ReadCount(2);
     TArray<INT> Read;
@@ -414,10 +449,12 @@ void NCPledgeManagerV2::ReceivePledgeSkillList(QvParamStack& Stack)
     for (INT Index = 0; Index < Count; ++Index)
         SetPledgeSkill(EntireClanIndex, Read[Index * 2], Read[Index * 2 + 1]);
     MakeEvent(PE_SkillsChanged).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeSkillAdd(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeSkillAdd);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillAdd"));
     const INT ClanIndex = Values.ReadInt();
     const INT SkillID = Values.ReadInt();
@@ -426,16 +463,19 @@ void NCPledgeManagerV2::ReceivePledgeSkillAdd(QvParamStack& Stack)
         return;
     SetPledgeSkill(ClanIndex, SkillID, Level);
     MakeEvent(PE_SkillsChanged).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgeSkillRemove(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgeSkillRemove);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillRemove"));
     const INT SkillID = Values.ReadInt();
     if (!Values.IsValid())
         return;
     RemovePledgeSkill(SkillID);
     MakeEvent(PE_SkillsChanged).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveSubPledgeCreated(QvParamStack&)
@@ -467,6 +507,7 @@ void NCPledgeManagerV2::AskJoinPledge(INT InviterID, const FString& InviterName,
 
 void NCPledgeManagerV2::ReceiveAskJoinPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveAskJoinPledge);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceiveAskJoinPledge"));
     const INT InviterID = Values.ReadInt();
     // The server may leave the inviter's name out (a number in its place): an unknown inviter is
@@ -478,6 +519,7 @@ void NCPledgeManagerV2::ReceiveAskJoinPledge(QvParamStack& Stack)
     if (!Values.IsValid() || SubClanType != 0)
         return;
     AskJoinPledge(InviterID, InviterName, ClanName, AskJoinPledgeMsg, FString());
+    unguard;
 }
 
 void NCPledgeManagerV2::RaiseResult(INT EventID, INT Result)
@@ -498,54 +540,69 @@ UBOOL ReadPledgeResult(QvParamStack& Stack, const TCHAR* Receiver, INT& Result)
 
 void NCPledgeManagerV2::ReceiveOustPledgeMember(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveOustPledgeMember);
     INT Result = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveOustPledgeMember"), Result))
         ShowPledgeResult(Result, 309, 310);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveDismissPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveDismissPledge);
     INT Result = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveDismissPledge"), Result))
         ShowPledgeResult(Result, 193, 194);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveWithdrawalPledge(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveWithdrawalPledge);
     INT Result = 0;
     if (!ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveWithdrawalPledge"), Result))
         return;
     ShowPledgeResult(Result, 197, 1120);
     if (Result)
         NCPledgeEvent(PledgeWithdrawnEvent, NCPledgeEvent::Object).Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveStartPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveStartPledgeWar);
     AskPledgeWarAnswer(Stack, StartPledgeWarDialog, StartPledgeWarMsg, 1, &NConsoleWnd::RequestReplyStartPledgeWar);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveReplyStartPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveReplyStartPledgeWar);
     INT Reply = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveReplyStartPledgeWar"), Reply))
         ShowPledgeWarReply(Reply, 311, 312);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveStopPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveStopPledgeWar);
     AskPledgeWarAnswer(Stack, StopPledgeWarDialog, StopPledgeWarMsg, 0, &NConsoleWnd::RequestReplyStopPledgeWar);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveReplyStopPledgeWar(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveReplyStopPledgeWar);
     INT Reply = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveReplyStopPledgeWar"), Reply))
         ShowPledgeWarReply(Reply, 313, 228);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceivePledgePowerGradeList(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceivePledgePowerGradeList);
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgePowerGradeList"));
     const INT Count = Values.ReadCount(2);
     TArray<INT> Read;
@@ -558,25 +615,32 @@ void NCPledgeManagerV2::ReceivePledgePowerGradeList(QvParamStack& Stack)
     for (INT Index = 0; Index < Count; ++Index)
         Event.AddEntry({{TEXT("GradeID"), Read[Index * 2]}, {TEXT("GradeMemberCount"), Read[Index * 2 + 1]}});
     Event.Raise();
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveExSetPledgeCrest(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveExSetPledgeCrest);
     INT Result = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveExSetPledgeCrest"), Result))
         RaiseResult(10770, Result);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveExSetPledgeEmblem(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveExSetPledgeEmblem);
     INT Result = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveExSetPledgeEmblem"), Result))
         RaiseResult(10780, Result);
+    unguard;
 }
 
 void NCPledgeManagerV2::ReceiveExSetAllyCrest(QvParamStack& Stack)
 {
+    guard(NCPledgeManagerV2::ReceiveExSetAllyCrest);
     INT Result = 0;
     if (ReadPledgeResult(Stack, TEXT("NCPledgeManager::ReceiveExSetAllyCrest"), Result))
         RaiseResult(10790, Result);
+    unguard;
 }

@@ -136,14 +136,18 @@ void NConsoleWnd::RequestSetPledgeEmblem(QvParamStack& Stack)
 
 void NConsoleWnd::RequestDelPledgeCrest()
 {
+    guard(NConsoleWnd::RequestDelPledgeCrest);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestUpload(TEXT("RequestSetPledgeCrest"), 0, nullptr);
+    unguard;
 }
 
 void NConsoleWnd::RequestDelPledgeEmblem()
 {
+    guard(NConsoleWnd::RequestDelPledgeEmblem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestDelPledgeEmblem"));
+    unguard;
 }
 
 UBOOL NConsoleWnd::CheckBitmapInfoHeaderDimension(const BitmapInfoHeader* Header, INT Width, INT, INT FailureMsg)

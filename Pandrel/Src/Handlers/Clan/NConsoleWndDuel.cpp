@@ -46,45 +46,59 @@ void RaiseNamedEvent(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, st
 
 void NConsoleWnd::ReceiveDuelAskStart(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelAskStart);
     RaiseNamedEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelAskStart"), DuelAskStartEvent, {TEXT("type")});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveDuelReady(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelReady);
     RaiseIntsEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelReady"), DuelReadyEvent, {TEXT("type")});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveDuelStart(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelStart);
     RaiseIntsEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelStart"), DuelStartEvent, {TEXT("type")});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveDuelEnd(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelEnd);
     RaiseIntsEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelEnd"), DuelEndEvent, {TEXT("type")});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveDuelUpdateUserInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelUpdateUserInfo);
     RaiseNamedEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelUpdateUserInfo"), DuelUpdateUserInfoEvent,
                     {TEXT("ID"), TEXT("class"), TEXT("level"), TEXT("currentHP"), TEXT("maxHP"), TEXT("currentMP"),
                      TEXT("maxMP"), TEXT("currentCP"), TEXT("maxCP")});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveDuelEnemyRelation(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveDuelEnemyRelation);
     RaiseNamedEvent(Stack, TEXT("NConsoleWnd::ReceiveDuelEnemyRelation"), DuelEnemyRelationEvent,
                     {TEXT("id"), TEXT("bEnemy")});
+    unguard;
 }
 
 INT NConsoleWnd::RequestDuelAnswerStart(INT First, INT Second, INT Third)
 {
+    guard(NConsoleWnd::RequestDuelAnswerStart);
     if (!m_pEngine)
         return 0;
     QvParamStack Stack;
     for (const INT Value : {First, Second, Third})
         Stack.PushBack(SQWORD{Value});
     return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestDuelAnswerStart"), Stack);
+    unguard;
 }
 
 namespace

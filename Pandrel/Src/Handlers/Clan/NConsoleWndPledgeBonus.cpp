@@ -39,34 +39,43 @@ void AddPledgeBonusHalf(NCReceiverValues& Values, NCParam& Param, const TCHAR* P
 
 void NConsoleWnd::ReceiveUnReadMainCount(INT Count)
 {
+    guard(NConsoleWnd::ReceiveUnReadMainCount);
     NCPledgeEvent(9550, NCPledgeEvent::Object).Add(TEXT("UnReadMailCount"), Count).Raise();
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeCount(INT Count)
 {
+    guard(NConsoleWnd::ReceivePledgeCount);
     NCPledgeEvent(9560, NCPledgeEvent::Object).Add(TEXT("PledgeCount"), Count).Raise();
+    unguard;
 }
 
 void NConsoleWnd::ReceiveZovuzInvenCount(SQWORD Zovuz, INT InventoryCount)
 {
+    guard(NConsoleWnd::ReceiveZovuzInvenCount);
     NCParam Param;
     Param.AddParam(TEXT("Zovuz"), Zovuz);
     Param.AddParam(TEXT("InvenCount"), InventoryCount);
     ExecuteUIEvent(9570, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeBonusOpen(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceivePledgeBonusOpen);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceivePledgeBonusOpen"));
     NCParam Param;
     AddPledgeBonusHalf(Values, Param, TEXT("Access"));
     AddPledgeBonusHalf(Values, Param, TEXT("Hunt"));
     if (Values.IsValid())
         ExecuteUIEvent(PledgeBonusOpenEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeBonusRewardList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceivePledgeBonusRewardList);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceivePledgeBonusRewardList"));
     NCParam Param;
     for (const TCHAR* Prefix : {TEXT("Access"), TEXT("Hunt")})
@@ -77,15 +86,19 @@ void NConsoleWnd::ReceivePledgeBonusRewardList(QvParamStack& Stack)
     }
     if (Values.IsValid())
         ExecuteUIEvent(PledgeBonusRewardListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeBonusMarkReset()
 {
+    guard(NConsoleWnd::ReceivePledgeBonusMarkReset);
     ExecuteUIEvent(PledgeBonusMarkResetEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeBonusUpdate(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceivePledgeBonusUpdate);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceivePledgeBonusUpdate"));
     const INT MissionType = Values.ReadInt();
     const INT Point = Values.ReadInt();
@@ -95,10 +108,12 @@ void NConsoleWnd::ReceivePledgeBonusUpdate(QvParamStack& Stack)
     Param.AddParam(TEXT("MissionType"), MissionType);
     Param.AddParam(TEXT("CurrPoint"), Point);
     ExecuteUIEvent(PledgeBonusUpdateEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceivePledgeVintrelRaidInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceivePledgeVintrelRaidInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceivePledgeVintrelRaidInfo"));
     NCParam Param;
     Param.AddParam(TEXT("LastRaidPhase"), Values.ReadInt());
@@ -111,10 +126,12 @@ void NConsoleWnd::ReceivePledgeVintrelRaidInfo(QvParamStack& Stack)
     }
     if (Values.IsValid())
         ExecuteUIEvent(PledgeVintrelRaidEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExPledgeMissionInfo(const FPledgeMissionInfoRecord& Record)
 {
+    guard(NConsoleWnd::OnReceiveExPledgeMissionInfo);
     for (const FPledgeMissionEntry& Entry : Record.Entries)
     {
         NCParam Param;
@@ -123,51 +140,68 @@ void NConsoleWnd::OnReceiveExPledgeMissionInfo(const FPledgeMissionInfoRecord& R
         Param.AddParam(TEXT("CurState"), INT(Entry.CurState));
         ExecuteUIEvent(PledgeMissionEvent, Param.GetText());
     }
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExPledgeMissionRewardCount(const FPledgeMissionRewardCountRecord& Record)
 {
+    guard(NConsoleWnd::OnReceiveExPledgeMissionRewardCount);
     NCParam Param;
     Param.AddParam(TEXT("CurRewardCount"), Record.CurRewardCount);
     Param.AddParam(TEXT("MaxRewardCount"), Record.MaxRewardCount);
     ExecuteUIEvent(PledgeMissionRewardCountEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExTutorialShowID(INT TutorialID)
 {
+    guard(NConsoleWnd::OnReceiveExTutorialShowID);
     NCParam Param;
     Param.AddParam(TEXT("ID"), TutorialID);
     ExecuteUIEvent(TutorialShowEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnReceivePledgeCreateShow()
 {
+    guard(NConsoleWnd::OnReceivePledgeCreateShow);
     ExecuteUIEvent(PledgeCreateShowEvent, FString());
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeBonusOpen()
 {
+    guard(NConsoleWnd::RequestPledgeBonusOpen);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPledgeBonusOpen")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeBonusReward(INT Choice)
 {
+    guard(NConsoleWnd::RequestPledgeBonusReward);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestPledgeBonusReward"), Choice) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeBonusRewardList()
 {
+    guard(NConsoleWnd::RequestPledgeBonusRewardList);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPledgeBonusRewardList")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestCreatePledge(const FString& ClanName)
 {
+    guard(NConsoleWnd::RequestCreatePledge);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestCreatePledge"), ClanName) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestCreatePledge(INT Value)
 {
+    guard(NConsoleWnd::RequestCreatePledge);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestCreatePledge"), Value) : 0;
+    unguard;
 }
 
 namespace

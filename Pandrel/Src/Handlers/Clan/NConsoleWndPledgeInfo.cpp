@@ -39,10 +39,12 @@ void StoreClanNameValue(PledgeInfo& Record, INT Value)
 
 void NConsoleWnd::ClearPledgeInfoMap()
 {
+    guard(NConsoleWnd::ClearPledgeInfoMap);
     if (!m_pInfoCache)
         return;
     m_pInfoCache->CrestRequests.ClearCrestRequestQueue();
     m_pInfoCache->Pledges.Empty();
+    unguard;
 }
 
 void NConsoleWnd::AddPledgeInfo(INT ClanID, INT CrestID, INT AllianceID, INT AllianceCrestID, INT EmblemID,
@@ -122,6 +124,7 @@ INT NConsoleWnd::IsExistPledgeInfo(INT ClanID)
 
 void NConsoleWnd::SetPledgeName(INT ClanID, const TCHAR* ClanName, const TCHAR* AllianceName)
 {
+    guard(NConsoleWnd::SetPledgeName);
     PledgeInfo* Record = GetPledgeInfo(ClanID);
     if (!Record)
         return;
@@ -129,6 +132,7 @@ void NConsoleWnd::SetPledgeName(INT ClanID, const TCHAR* ClanName, const TCHAR* 
         Record->Name = PledgeInfo::FitName(ClanName);
     if (AllianceName)
         Record->AllianceName = PledgeInfo::FitName(AllianceName);
+    unguard;
 }
 
 void NConsoleWnd::SetPledgeWorldID(INT ClanID, INT WorldID)
@@ -157,8 +161,10 @@ void NConsoleWnd::RequestToDownloadPledgeEmblemUsingURL(INT, INT, INT, const FSt
 
 void NConsoleWnd::ForceToRequestPledgeEmblem(INT WorldID, INT ClanID, INT EmblemID)
 {
+    guard(NConsoleWnd::ForceToRequestPledgeEmblem);
     if (m_pInfoCache)
         m_pInfoCache->CrestRequests.RequestPledgeEmblem(*this, WorldID, ClanID, EmblemID);
+    unguard;
 }
 
 void NConsoleWnd::FinishMakingCrest(INT Kind, INT WorldID, INT CrestID)
@@ -193,6 +199,7 @@ void NConsoleWnd::SetImportedCrestID(INT Kind, INT CrestID, UTexture* Texture)
 
 void NConsoleWnd::RemoveUnusedPledgeCrest(const TArray<INT>& ClanIDsInUse)
 {
+    guard(NConsoleWnd::RemoveUnusedPledgeCrest);
     if (!m_pInfoCache)
         return;
     // The clans in use are looked up in a sorted copy: many clans against a long list cost N log N.
@@ -208,6 +215,7 @@ void NConsoleWnd::RemoveUnusedPledgeCrest(const TArray<INT>& ClanIDsInUse)
         Emblem->ObjectFlags = (Emblem->ObjectFlags & ~CrestKeptFlag) | CrestReleasedFlag;
         Record.EmblemTexture = nullptr;
     }
+    unguard;
 }
 
 PledgeInfo* NConsoleWnd::GetPledgeInfo(INT ClanID)
@@ -250,8 +258,10 @@ void NConsoleWnd::SendUIEventNotifyImportedCrestImage(INT ClanID, INT CrestID)
 
 void NConsoleWnd::SaveCrestPackage()
 {
+    guard(NConsoleWnd::SaveCrestPackage);
     if (appIsEngineTexturePackageChanged(CrestPackage) && !appSaveEngineTexturePackage(CrestPackage))
         debugf(NAME_Warning, TEXT("The crest package could not be saved"));
+    unguard;
 }
 
 namespace

@@ -73,13 +73,17 @@ void NConsoleWnd::ReceivePledgeExtendedInfo(QvParamStack&)
 
 void NConsoleWnd::ReceiveCreatePledge(INT Result)
 {
+    guard(NConsoleWnd::ReceiveCreatePledge);
     AddSystemMessage(Result ? CreatePledgeFailedMsg : CreatePledgeDoneMsg);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveJoinPledge(SQWORD Result)
 {
+    guard(NConsoleWnd::ReceiveJoinPledge);
     if (static_cast<DWORD>(Result) == 0)
         AddSystemMessage(JoinPledgeFailedMsg);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveAskJoinAlly(QvParamStack& Stack)
@@ -111,22 +115,30 @@ void NConsoleWnd::ReceiveAskJoinAlly(QvParamStack& Stack)
 
 void NConsoleWnd::ReceiveDismissAlly(INT Result)
 {
+    guard(NConsoleWnd::ReceiveDismissAlly);
     AddSystemMessage(Result ? DismissAllyMessages.Failed : DismissAllyMessages.Done);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveJoinAlly(INT Result)
 {
+    guard(NConsoleWnd::ReceiveJoinAlly);
     AddSystemMessage(Result ? JoinAllyMessages.Failed : JoinAllyMessages.Done);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveOustAlly(INT Result)
 {
+    guard(NConsoleWnd::ReceiveOustAlly);
     AddSystemMessage(Result ? OustAllyMessages.Failed : OustAllyMessages.Done);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveWithdrawAlly(INT Result)
 {
+    guard(NConsoleWnd::ReceiveWithdrawAlly);
     AddSystemMessage(Result ? WithdrawAllyMessages.Failed : WithdrawAllyMessages.Done);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveStartAllinceWar(const TCHAR* First, const TCHAR* Second)
@@ -147,7 +159,9 @@ void NConsoleWnd::ReceiveStopAllinceWar(const TCHAR* First, const TCHAR* Second)
 
 INT NConsoleWnd::RequestStartAllianceWar(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestStartAllianceWar);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestStartAllianceWar"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::ReplyStartAllianceWar(QvParamStack& Stack)
@@ -157,7 +171,9 @@ INT NConsoleWnd::ReplyStartAllianceWar(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestStopAllianceWar(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestStopAllianceWar);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestStopAllianceWar"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::ReplyStopAllianceWar(QvParamStack& Stack)
@@ -167,72 +183,96 @@ INT NConsoleWnd::ReplyStopAllianceWar(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestSurrenderAllianceWar(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSurrenderAllianceWar);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestSurrenderAllianceWar"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestExPledgeLevelUp()
 {
+    guard(NConsoleWnd::RequestExPledgeLevelUp);
     return NETWORK_OR_ZERO(Request(TEXT("RequestExPledgeLevelUp")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPCCafeCouponUse(const FString& Coupon)
 {
+    guard(NConsoleWnd::RequestPCCafeCouponUse);
     QvParamStack Stack;
     Stack.PushBack(Coupon);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPCCafeCouponUse"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeReorganizeMember(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPledgeReorganizeMember);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPledgeReorganizeMember"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeWarList(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestPledgeWarList);
     return NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestPledgeWarList"), First, Second));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeMemberInfo(INT Value, const FString& Name)
 {
+    guard(NConsoleWnd::RequestPledgeMemberInfo);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPledgeMemberInfo"), StackOf(Value, Name)));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeSetMemberPowerGrade(const FString& MemberName, INT Grade)
 {
+    guard(NConsoleWnd::RequestPledgeSetMemberPowerGrade);
     QvParamStack Stack;
     Stack.PushBack(MemberName);
     Stack.PushBack(SQWORD{Grade});
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPledgeSetMemberPowerGrade"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeMemberPowerInfo(INT Value, const FString& Name)
 {
+    guard(NConsoleWnd::RequestPledgeMemberPowerInfo);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPledgeMemberPowerInfo"), StackOf(Value, Name)));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgePowerGradeList()
 {
+    guard(NConsoleWnd::RequestPledgePowerGradeList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestPledgePowerGradeList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPledgeSetAcademyMasterPupil(INT Mode, const FString& Sponsor, const FString& Apprentice)
 {
+    guard(NConsoleWnd::RequestPledgeSetAcademyMasterPupil);
     QvParamStack Stack = StackOf(Mode, Sponsor);
     Stack.PushBack(Apprentice);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPledgeSetAcademyMasterPupil"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestWithDrawalPledge()
 {
+    guard(NConsoleWnd::RequestWithDrawalPledge);
     return NETWORK_OR_ZERO(Request(TEXT("RequestWithDrawalPledge")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestJoinPledgeByName(const FString& Name, INT Value)
 {
+    guard(NConsoleWnd::RequestJoinPledgeByName);
     QvParamStack Stack;
     Stack.PushBack(Name);
     Stack.PushBack(SQWORD{Value});
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestJoinPledgeByName"), Stack));
+    unguard;
 }
 
 // The requests whose values travel in their callers' stacks, each under its own name.
@@ -283,10 +323,12 @@ INT SendPairPacket(NConsoleWnd& Console, const TCHAR* Request, INT First, INT Se
 
 INT NConsoleWnd::RequestExPledgeAnnounceSet(const FString& Announcement, INT Flag)
 {
+    guard(NConsoleWnd::RequestExPledgeAnnounceSet);
     qv::C_EX_PLEDGE_ANNOUNCE_SET Packet;
     Packet.strAnnounce = Announcement;
     Packet.nValue = Flag;
     return NETWORK_OR_ZERO(SendPacket(TEXT("RequestExPledgeAnnounceSet"), Packet));
+    unguard;
 }
 
 // The packet requests of one or two int values, each filling its own packet type.

@@ -114,12 +114,16 @@ void NConsoleWnd::OnReceiveExRequestMatchArena(INT Result, INT Time)
 
 void NConsoleWnd::OnReceiveExCompleteMatchArena()
 {
+    guard(NConsoleWnd::OnReceiveExCompleteMatchArena);
     RaiseArenaObject(ArenaCompleteMatchEvent, {});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExConfirmMatchArena(INT Result)
 {
+    guard(NConsoleWnd::OnReceiveExConfirmMatchArena);
     RaiseArenaObject(ArenaConfirmMatchEvent, {{"Result", LowSignedByte(Result)}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCancelMatchArena(INT Result)
@@ -154,17 +158,23 @@ void NConsoleWnd::OnReceiveExStartChooseClassArena(QvParamStack& Stack)
 
 void NConsoleWnd::OnReceiveExChangeClassArena(INT Result, INT UserID, INT ClassID)
 {
+    guard(NConsoleWnd::OnReceiveExChangeClassArena);
     RaiseArenaObject(ArenaChangeClassEvent, {{"Result", LowSignedByte(Result)}, {"UserSID", UserID}, {"ClassID", ClassID}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExConfirmClassArena(INT Result, INT UserID)
 {
+    guard(NConsoleWnd::OnReceiveExConfirmClassArena);
     RaiseArenaObject(ArenaConfirmClassEvent, {{"Result", LowSignedByte(Result)}, {"UserSID", UserID}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExStartBattleReadyArena()
 {
+    guard(NConsoleWnd::OnReceiveExStartBattleReadyArena);
     RaiseArenaObject(ArenaStartBattleReadyEvent, {});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExBattleReadyArena(INT Result)
@@ -217,7 +227,9 @@ void NConsoleWnd::OnReceiveExBattleResultArena(const FArenaBattleResult& Result)
 
 void NConsoleWnd::OnReceiveClosingArena()
 {
+    guard(NConsoleWnd::OnReceiveClosingArena);
     RaiseArenaObject(ArenaClosingEvent, {});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveClosedArena()
@@ -248,35 +260,45 @@ void NConsoleWnd::OnReceiveExArenaDashboard(QvParamStack& Stack)
 
 void NConsoleWnd::OnReceiveExArenaUpdateEquipSlot(INT UserID, INT Weapon, INT Chest, INT Neck)
 {
+    guard(NConsoleWnd::OnReceiveExArenaUpdateEquipSlot);
     RaiseArenaObject(ArenaEquipSlotEvent, {{"UserSID", UserID}, {"Weapon", Weapon}, {"Chest", Chest}, {"Neck", Neck}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExArenaKillInfo(INT DeadID, INT KilledBy, INT KillerID, INT KillerTotalKills)
 {
+    guard(NConsoleWnd::OnReceiveExArenaKillInfo);
     RaiseArenaObject(ArenaKillInfoEvent, {{"DeadSID", DeadID},
                                           {"KilledBy", LowSignedByte(KilledBy)},
                                           {"KillerSID", KillerID},
                                           {"KillerTotalKill", KillerTotalKills}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExExitArena()
 {
+    guard(NConsoleWnd::OnReceiveExExitArena);
     RaiseArenaObject(ArenaExitEvent, {});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExArenaCustomNotification(INT Type, INT X, INT Y, INT Z, INT SenderID, INT ObjectID)
 {
+    guard(NConsoleWnd::OnReceiveExArenaCustomNotification);
     RaiseArenaObject(ArenaCustomNotificationEvent, {{"type", LowSignedByte(Type)},
                                                     {"x", X},
                                                     {"y", Y},
                                                     {"z", Z},
                                                     {"SenderID", SenderID},
                                                     {"ObjectID", ObjectID}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExArenaShowEnemyPartyLocation(INT Duration)
 {
+    guard(NConsoleWnd::OnReceiveExArenaShowEnemyPartyLocation);
     RaiseArenaObject(ArenaEnemyPartyLocationEvent, {{"duration", Duration}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExArenaRankAll(const TArray<FArenaRankEntry>& Ranks)
@@ -296,7 +318,9 @@ void NConsoleWnd::OnReceiveExArenaRankAll(const TArray<FArenaRankEntry>& Ranks)
 
 void NConsoleWnd::OnReceiveExArenaMyRank(const FArenaMyRank& Rank)
 {
+    guard(NConsoleWnd::OnReceiveExArenaMyRank);
     RaiseArenaObject(ArenaMyRankEvent, {{"Rank", Rank.Rank}, {"RatingPoint", Rank.Rating}});
+    unguard;
 }
 
 void NConsoleWnd::OnHtmlWithNPCViewport(INT ViewportID, const FString& Page)

@@ -37,32 +37,43 @@ void RaiseEmptyFlashObject(INT EventID)
 
 void NConsoleWnd::OnCuriousHouseState(INT State)
 {
+    guard(NConsoleWnd::OnCuriousHouseState);
     RaiseIntEvent(CuriousHouseStateEvent, TEXT("State"), State);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseEnter()
 {
+    guard(NConsoleWnd::OnCuriousHouseEnter);
     RaiseEmptyEvent(CuriousHouseEnterEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseLeave()
 {
+    guard(NConsoleWnd::OnCuriousHouseLeave);
     RaiseEmptyEvent(CuriousHouseLeaveEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseMemberListStart()
 {
+    guard(NConsoleWnd::OnCuriousHouseMemberListStart);
     RaiseEmptyEvent(CuriousHouseMemberListStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseMemberListEnd()
 {
+    guard(NConsoleWnd::OnCuriousHouseMemberListEnd);
     RaiseEmptyEvent(CuriousHouseMemberListEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseMemberList(INT ServerID, const FString& UserName, INT MaxHP, INT MaxCP, INT InitialHP,
                                            INT InitialCP)
 {
+    guard(NConsoleWnd::OnCuriousHouseMemberList);
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), ServerID);
     Param.AddParam(TEXT("UserName"), UserName);
@@ -71,69 +82,89 @@ void NConsoleWnd::OnCuriousHouseMemberList(INT ServerID, const FString& UserName
     Param.AddParam(TEXT("InitialHP"), InitialHP);
     Param.AddParam(TEXT("InitialCP"), InitialCP);
     ExecuteUIEvent(CuriousHouseMemberListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseMemberUpdate(INT ServerID, INT MaxHP, INT MaxCP, INT CurrentHP, INT CurrentCP)
 {
+    guard(NConsoleWnd::OnCuriousHouseMemberUpdate);
     RaiseIntKeysEvent(CuriousHouseMemberUpdateEvent, {{TEXT("ServerID"), ServerID},
                                                       {TEXT("MaxHP"), MaxHP},
                                                       {TEXT("MaxCP"), MaxCP},
                                                       {TEXT("CurrentHP"), CurrentHP},
                                                       {TEXT("CurrentCP"), CurrentCP}});
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseRemainTime(INT Seconds)
 {
+    guard(NConsoleWnd::OnCuriousHouseRemainTime);
     RaiseIntEvent(CuriousHouseRemainTimeEvent, TEXT("RemainTimeInSec"), Seconds);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseResultIsVictory(INT Victory)
 {
+    guard(NConsoleWnd::OnCuriousHouseResultIsVictory);
     RaiseIntEvent(CuriousHouseResultIsVictoryEvent, TEXT("isVictory"), LowSigned16(Victory));
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseResultStart()
 {
+    guard(NConsoleWnd::OnCuriousHouseResultStart);
     RaiseEmptyEvent(CuriousHouseResultStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseResultEnd()
 {
+    guard(NConsoleWnd::OnCuriousHouseResultEnd);
     RaiseEmptyEvent(CuriousHouseResultEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseResult(const FString& UserName, INT ClassID, INT LifeTimeInSec, INT KillCnt)
 {
+    guard(NConsoleWnd::OnCuriousHouseResult);
     NCParam Param;
     Param.AddParam(TEXT("UserName"), UserName);
     Param.AddParam(TEXT("ClassID"), ClassID);
     Param.AddParam(TEXT("LifeTimeInSec"), LifeTimeInSec);
     Param.AddParam(TEXT("KillCnt"), KillCnt);
     ExecuteUIEvent(CuriousHouseResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseObserveListStart()
 {
+    guard(NConsoleWnd::OnCuriousHouseObserveListStart);
     RaiseEmptyEvent(CuriousHouseObserveListStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseObserveList(INT ID, const FString& HouseName, INT State, INT Count)
 {
+    guard(NConsoleWnd::OnCuriousHouseObserveList);
     NCParam Param;
     Param.AddParam(TEXT("ID"), ID);
     Param.AddParam(TEXT("HouseName"), HouseName);
     Param.AddParam(TEXT("State"), State);
     Param.AddParam(TEXT("Count"), Count);
     ExecuteUIEvent(CuriousHouseObserveListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseObserveListEnd()
 {
+    guard(NConsoleWnd::OnCuriousHouseObserveListEnd);
     RaiseEmptyEvent(CuriousHouseObserveListEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnCuriousHouseObserveMode(INT Mode)
 {
+    guard(NConsoleWnd::OnCuriousHouseObserveMode);
     // Only the low 16 bits carry the mode.
     if (LowSigned16(Mode) == 0)
     {
@@ -143,15 +174,18 @@ void NConsoleWnd::OnCuriousHouseObserveMode(INT Mode)
     }
     RaiseEmptyEvent(CuriousHouseObserverEndEvent);
     SetUIState(TEXT("GamingState"), 0);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateCastleMorality(INT CastleID, INT Morality)
 {
+    guard(NConsoleWnd::OnUpdateCastleMorality);
     if (!m_pCastleInfoMap)
         return;
     FCastleInfo& Castle = m_pCastleInfoMap->FindOrAdd(CastleID);
     Castle.CastleID = CastleID;
     Castle.Morality = Morality;
+    unguard;
 }
 
 void NConsoleWnd::DeleteCastleMoralityInfo()
@@ -163,6 +197,7 @@ void NConsoleWnd::DeleteCastleMoralityInfo()
 INT NConsoleWnd::UpdateEventRozevState(INT CurrentState, INT Progress, INT CurrentRewardItem, INT ItemCount,
                                        INT Enabled)
 {
+    guard(NConsoleWnd::UpdateEventRozevState);
     GFxParamObject Params;
     Params.AddMember("CurrentState", CurrentState);
     Params.AddMember("Progress", Progress);
@@ -172,20 +207,26 @@ INT NConsoleWnd::UpdateEventRozevState(INT CurrentState, INT Progress, INT Curre
     const UBOOL bNothingToShow = ItemCount < 0 && Enabled == 0;
     return RaiseTokenEventState(EventRozevStateEvent, Params,
                                 bNothingToShow && PlayerHoldsBuff(m_pDataManager, EventRozevBuffID));
+    unguard;
 }
 
 void NConsoleWnd::NotifyEventRozevJackpotUser()
 {
+    guard(NConsoleWnd::NotifyEventRozevJackpotUser);
     RaiseEmptyFlashObject(EventRozevJackpotEvent);
+    unguard;
 }
 
 INT NConsoleWnd::RequestEventRozevToken()
 {
+    guard(NConsoleWnd::RequestEventRozevToken);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestEventRozevToken")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::UpdateEventZazavarState(const FZazavarEventState& State)
 {
+    guard(NConsoleWnd::UpdateEventZazavarState);
     GFxParamObject Params;
     Params.AddMember("CurrentState", State.CurrentState);
     Params.AddMember("Progress", State.Progress);
@@ -196,16 +237,21 @@ INT NConsoleWnd::UpdateEventZazavarState(const FZazavarEventState& State)
     const UBOOL bNothingToShow = State.RewardTokenCount < 0 && State.Participated == 0;
     return RaiseTokenEventState(EventZazavarStateEvent, Params,
                                 bNothingToShow && PlayerHoldsBuff(m_pDataManager, EventZazavarBuffID));
+    unguard;
 }
 
 void NConsoleWnd::NotifyEventZazavarJackpotUser()
 {
+    guard(NConsoleWnd::NotifyEventZazavarJackpotUser);
     RaiseEmptyFlashObject(EventZazavarJackpotEvent);
+    unguard;
 }
 
 INT NConsoleWnd::RequestEventZazavarToken()
 {
+    guard(NConsoleWnd::RequestEventZazavarToken);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestEventZazavarToken")) : 0;
+    unguard;
 }
 
 namespace

@@ -19,36 +19,47 @@ void AddOwnedDominions(NCParam& Param, const TArray<INT>& OwnedDominionIDs)
 
 void NConsoleWnd::OnDaredeCubeRecordBegin(INT Status, INT Count)
 {
+    guard(NConsoleWnd::OnDaredeCubeRecordBegin);
     RaiseIntKeysEvent(DaredeCubeRecordBeginEvent, {{TEXT("Status"), Status}, {TEXT("Count"), Count}});
+    unguard;
 }
 
 void NConsoleWnd::OnDaredeCubeRecordItem(const FString& Name, INT KillPoint)
 {
+    guard(NConsoleWnd::OnDaredeCubeRecordItem);
     NCParam Param;
     Param.AddParam(TEXT("Name"), Name);
     Param.AddParam(TEXT("KillPoint"), KillPoint);
     ExecuteUIEvent(DaredeCubeRecordItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnDaredeCubeRecordEnd()
 {
+    guard(NConsoleWnd::OnDaredeCubeRecordEnd);
     RaiseEmptyEvent(DaredeCubeRecordEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnDaredeCubeRecordMyItem(INT KillPoint)
 {
+    guard(NConsoleWnd::OnDaredeCubeRecordMyItem);
     RaiseIntEvent(DaredeCubeRecordMyItemEvent, TEXT("KillPoint"), KillPoint);
+    unguard;
 }
 
 void NConsoleWnd::OnDaredeCubeRecordRetire()
 {
+    guard(NConsoleWnd::OnDaredeCubeRecordRetire);
     RaiseEmptyEvent(DaredeCubeRecordRetireEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnAITimerEvent(INT UserID, INT EventID, INT Ask, INT Reply, const FString& Param1,
                                  const FString& Param2, const FString& Param3, const FString& Param4,
                                  const FString& Param5, const FString& Param6)
 {
+    guard(NConsoleWnd::OnAITimerEvent);
     NCParam Param;
     Param.AddParam(TEXT("UserID"), UserID);
     Param.AddParam(TEXT("EventID"), EventID);
@@ -58,6 +69,7 @@ void NConsoleWnd::OnAITimerEvent(INT UserID, INT EventID, INT Ask, INT Reply, co
     for (INT Index = 0; Index < 6; ++Index)
         Param.AddParam(FString::Printf(TEXT("Param%d"), Index + 1), *Texts[Index]);
     ExecuteUIEvent(AITimerEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnShowDominionWarJoinListStart(INT DominionID, const FString& ClanName,
@@ -66,6 +78,7 @@ void NConsoleWnd::OnShowDominionWarJoinListStart(INT DominionID, const FString& 
                                                  INT CurrentDate, INT MyClanJoinDominionID, INT UserJoinDominionID,
                                                  INT ImMaster, INT EnemyDominionCnt)
 {
+    guard(NConsoleWnd::OnShowDominionWarJoinListStart);
     NCParam Param;
     Param.AddParam(TEXT("DominionID"), DominionID);
     Param.AddParam(TEXT("ClanName"), ClanName);
@@ -80,29 +93,37 @@ void NConsoleWnd::OnShowDominionWarJoinListStart(INT DominionID, const FString& 
     Param.AddParam(TEXT("ImMaster"), ImMaster);
     Param.AddParam(TEXT("EnemyDominionCnt"), EnemyDominionCnt);
     ExecuteUIEvent(DominionWarJoinListStartEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnShowDominionWarJoinListEnemyDominionInfo(INT EnemyDominionID, const TArray<INT>& OwnedDominionIDs)
 {
+    guard(NConsoleWnd::OnShowDominionWarJoinListEnemyDominionInfo);
     NCParam Param;
     Param.AddParam(TEXT("enemyDominionID"), EnemyDominionID);
     AddOwnedDominions(Param, OwnedDominionIDs);
     ExecuteUIEvent(DominionWarJoinListEnemyEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnShowDominionWarJoinListEnd()
 {
+    guard(NConsoleWnd::OnShowDominionWarJoinListEnd);
     RaiseEmptyEvent(DominionWarJoinListEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnDominionInfoCnt(INT Count)
 {
+    guard(NConsoleWnd::OnDominionInfoCnt);
     RaiseIntEvent(DominionInfoCntEvent, TEXT("DominionInfoCnt"), Count);
+    unguard;
 }
 
 void NConsoleWnd::OnDominionInfo(INT DominionID, const FString& DominionName, const FString& ClanName,
                                  const TArray<INT>& OwnedDominionIDs, INT NextDate)
 {
+    guard(NConsoleWnd::OnDominionInfo);
     NCParam Param;
     Param.AddParam(TEXT("DominionID"), DominionID);
     Param.AddParam(TEXT("DominionName"), DominionName);
@@ -111,32 +132,43 @@ void NConsoleWnd::OnDominionInfo(INT DominionID, const FString& DominionName, co
     AddOwnedDominions(Param, OwnedDominionIDs);
     Param.AddParam(TEXT("NextDate"), NextDate);
     ExecuteUIEvent(DominionInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnDominionsOwnPos(INT DominionID, INT X, INT Y, INT Z)
 {
+    guard(NConsoleWnd::OnDominionsOwnPos);
     RaiseIntKeysEvent(DominionsOwnPosEvent,
                       {{TEXT("DominionID"), DominionID}, {TEXT("PosX"), X}, {TEXT("PosY"), Y}, {TEXT("PosZ"), Z}});
+    unguard;
 }
 
 void NConsoleWnd::OnDominionWarChannelSet(INT Channel)
 {
+    guard(NConsoleWnd::OnDominionWarChannelSet);
     RaiseIntEvent(DominionWarChannelSetEvent, TEXT("DominionWarChannelSet"), Channel);
+    unguard;
 }
 
 void NConsoleWnd::OnDominionWarStart()
 {
+    guard(NConsoleWnd::OnDominionWarStart);
     RaiseEmptyEvent(DominionWarStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnDominionWarEnd()
 {
+    guard(NConsoleWnd::OnDominionWarEnd);
     RaiseEmptyEvent(DominionWarEndEvent);
+    unguard;
 }
 
 INT NConsoleWnd::RequestDominionInfo()
 {
+    guard(NConsoleWnd::RequestDominionInfo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestDominionInfo")) : 0;
+    unguard;
 }
 
 namespace

@@ -174,23 +174,30 @@ void RaiseEventCampaignKeys(INT EventID, INT ID, INT Step, INT GoalGroupID)
 
 void NConsoleWnd::OnReceiveCampaignStart(INT ID, INT Step)
 {
+    guard(NConsoleWnd::OnReceiveCampaignStart);
     StartContent<CampaignContent>(ID, Step, CampaignStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveZoneQuestStart(INT ID, INT Step)
 {
+    guard(NConsoleWnd::OnReceiveZoneQuestStart);
     StartContent<ZoneQuestContent>(ID, Step, ZoneQuestStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateDynamicContentProgressInfo(INT ID, INT, INT StateCode, INT GoalID, INT CurrentValue,
                                                      INT GoalValue)
 {
+    guard(NConsoleWnd::OnUpdateDynamicContentProgressInfo);
     if (DynamicQuest* Quest = Quests().GetDynamicQuest(ID))
         UpdateQuestProgress(*this, *Quest, {StateCode, GoalID, CurrentValue, GoalValue});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Participants, INT RemainSeconds)
 {
+    guard(NConsoleWnd::OnReceiveDynamicContentProgressInfo);
     DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
     if (!Quest)
         return;
@@ -203,43 +210,55 @@ void NConsoleWnd::OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Part
         ExecuteUIEvent(EventID, Param.GetText());
     }
     PrintQuestTimeAlarms(*this, *Quest, RemainSeconds);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveDynamicContentRewardStart(INT ID, INT Step)
 {
+    guard(NConsoleWnd::OnReceiveDynamicContentRewardStart);
     DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
     if (!Quest)
         return;
     Quest->State = 2;
     RaiseIDStep(EventOfKind(*Quest, CampaignRewardStartEvent, ZoneQuestRewardStartEvent), ID, Step);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveDynamicContentFinish(INT ID, INT Step)
 {
+    guard(NConsoleWnd::OnReceiveDynamicContentFinish);
     DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
     if (!Quest)
         return;
     Quest->State = DynamicQuest::FinishedState;
     RaiseIDStep(EventOfKind(*Quest, CampaignFinishEvent, ZoneQuestFinishEvent), ID, Step);
     Quests().RemoveDynamicQuest(ID, Step);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveCampaignResult(INT ID, INT Step, const TArray<FString>& Names)
 {
+    guard(NConsoleWnd::OnReceiveCampaignResult);
     NCParam Param;
     Param.AddParam(TEXT("ID"), ID);
     Param.AddParam(TEXT("STEP"), Step);
     AddQuestNameList(Param, Names);
     ExecuteUIEvent(CampaignResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FString>& Names,
                                            const TArray<INT>& StandardPoints, const TArray<INT>& ExtraPoints,
                                            const TArray<INT>& TotalPoints)
 {
+<<<<<<< HEAD
     // The record of the player's own pawn: while driving, the vehicle's record, not the driver's.
     const APawn* Pawn = GetPlayerSelfPawn();
     const User* Player = Pawn ? GetUserDataInfo(Pawn->ObjectID) : nullptr;
+=======
+    guard(NConsoleWnd::OnReceiveZoneQuestResult);
+    const User* Player = GetPlayerInfo();
+>>>>>>> fixF
     if (!Player)
         return;
     const FString& MyName = Player->GetServerName();
@@ -274,17 +293,21 @@ void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FStrin
         }
     }
     ExecuteUIEvent(ZoneQuestResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveAccountPremiumLevel(INT PremiumLevel)
 {
+    guard(NConsoleWnd::ReceiveAccountPremiumLevel);
     if (GetState() == QCS_Game)
         return;
     RaiseIntEvent(AccountPremiumLevelEvent, TEXT("premiumLevel"), PremiumLevel);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveEventCampaignStart(INT ID, INT Step, INT GoalGroupID)
 {
+    guard(NConsoleWnd::OnReceiveEventCampaignStart);
     if (Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID))
         return;
     auto* Quest = new EventContent;
@@ -295,28 +318,34 @@ void NConsoleWnd::OnReceiveEventCampaignStart(INT ID, INT Step, INT GoalGroupID)
     }
     Quests().AddDynamicQuest(Quest);
     RaiseEventCampaignKeys(EventCampaignStartEvent, ID, Step, GoalGroupID);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveEventCampaignFinish(INT ID, INT Step, INT GoalGroupID)
 {
+    guard(NConsoleWnd::OnReceiveEventCampaignFinish);
     DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID);
     if (!Quest)
         return;
     Quest->State = DynamicQuest::FinishedState;
     RaiseEventCampaignKeys(EventCampaignFinishEvent, ID, Step, GoalGroupID);
     Quests().RemoveDynamicQuestGroup(ID, Step, GoalGroupID);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT StateCode, INT GoalID,
                                                     INT CurrentValue, INT GoalValue)
 {
+    guard(NConsoleWnd::OnUpdateEventCampaignProgressInfo);
     if (DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID))
         UpdateQuestProgress(*this, *Quest, {StateCode, GoalID, CurrentValue, GoalValue});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT Participants,
                                                      INT RemainSeconds)
 {
+    guard(NConsoleWnd::OnReceiveEventCampaignProgressInfo);
     DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID);
     if (!Quest)
         return;
@@ -327,16 +356,19 @@ void NConsoleWnd::OnReceiveEventCampaignProgressInfo(INT ID, INT Step, INT GoalG
     AddQuestProgressKeys(Param, *Quest, Participants, RemainSeconds);
     ExecuteUIEvent(EventCampaignProgressEvent, Param.GetText());
     PrintQuestTimeAlarms(*this, *Quest, RemainSeconds);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveEvnetCampaignResult(INT ID, INT Step, INT GoalGroupID, const TArray<FString>& Names)
 {
+    guard(NConsoleWnd::OnReceiveEvnetCampaignResult);
     NCParam Param;
     Param.AddParam(TEXT("ID"), ID);
     Param.AddParam(TEXT("STEP"), Step);
     Param.AddParam(TEXT("GOALGROUPID"), GoalGroupID);
     AddQuestNameList(Param, Names);
     ExecuteUIEvent(EventCampaignResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::PrintDynamicQuestAlarmScreenMsg(DynamicQuestAlarm* Alarm)

@@ -60,6 +60,7 @@ void RaiseItemCostList(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, 
 
 void NConsoleWnd::OnReceiveExElementalSpiritInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritInfo"));
     GFxParamObject Params;
     Params.AddMember("CurrSpiritType", Values.ReadInt());
@@ -76,50 +77,62 @@ void NConsoleWnd::OnReceiveExElementalSpiritInfo(QvParamStack& Stack)
         Params.AddElement(Spirit);
     }
     RaiseWhenValid(ElementalSpiritInfoEvent, Params, Values);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritExtractInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritExtractInfo);
     RaiseItemCostList(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritExtractInfo"), ElementalSpiritExtractInfoEvent,
                       "IsExtract", "CostCount");
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritEvolutionInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritEvolutionInfo);
     RaiseItemCostList(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritEvolutionInfo"),
                       ElementalSpiritEvolutionInfoEvent, "EvolProbability", "MaterialItemCount");
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritEvolution(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritEvolution);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritEvolution"));
     GFxParamObject Params;
     AddIntMembers(Params, Values, {"Type", "IsSuccess"});
     RaiseWhenValid(ElementalSpiritEvolutionEvent, Params, Values);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritSetTalent(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritSetTalent);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritSetTalent"));
     GFxParamObject Params;
     AddIntMembers(Params, Values,
                   {"Type", "RemainPoint", "AtkPoint", "DefPoint", "CriRatePoint", "CriPowPoint", "Atk", "Def", "CriRate",
                    "CriPower"});
     RaiseWhenValid(ElementalSpiritSetTalentEvent, Params, Values);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritAbsorbInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritAbsorbInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritAbsorbInfo"));
     GFxParamObject Params;
     AddIntMembers(Params, Values, {"Type"});
     AddNumberMembers(Params, Values, {"CurrExp", "NextExp", "MaxExp"});
     AddItemList(Params, Values, "AbsorbCount", {"ItemID", "ItemCount", "ItemExp"});
     RaiseWhenValid(ElementalSpiritAbsorbInfoEvent, Params, Values);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExElementalSpiritAbsorb(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveExElementalSpiritAbsorb);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritAbsorb"));
     GFxParamObject Params;
     AddIntMembers(Params, Values, {"Type", "EvolLevel"});
@@ -129,6 +142,7 @@ void NConsoleWnd::OnReceiveExElementalSpiritAbsorb(QvParamStack& Stack)
                   {"RemainPoint", "AtkPoint", "DefPoint", "CriRatePoint", "CriPowPoint", "Atk", "Def", "CriRate",
                    "CriPow"});
     RaiseWhenValid(ElementalSpiritAbsorbEvent, Params, Values);
+    unguard;
 }
 
 namespace

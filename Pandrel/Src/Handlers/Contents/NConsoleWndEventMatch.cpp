@@ -87,17 +87,21 @@ void NConsoleWnd::OnEventMatchScore(INT, INT FirstScore, INT SecondScore)
 
 void NConsoleWnd::OnEventMatchTeamInfoStart(INT MatchID, INT TeamKind, INT Count)
 {
+    guard(NConsoleWnd::OnEventMatchTeamInfoStart);
     // Kind 2 is the second team; every other kind the first.
     if (NCEventMatchData* Data = GetEventMatchData())
         Data->UpdateTeamInfoStart(MatchID, LowSignedByte(TeamKind) == 2 ? 1 : 0, Count);
+    unguard;
 }
 
 void NConsoleWnd::OnEventMatchTeamInfo(INT Member, INT UserID, const FString& Name, INT V0, INT V1, INT V2, INT V3,
                                        INT V4, INT V5, INT V6, INT V7, INT V8, INT V9)
 {
+    guard(NConsoleWnd::OnEventMatchTeamInfo);
     const INT Status[NCEventMatchData::StatusValueCount] = {V0, V1, V2, V3, V4, V5, V6, V7, V8, V9};
     if (NCEventMatchData* Data = GetEventMatchData())
         Data->UpdateTeamInfo(Member, UserID, Name, Status);
+    unguard;
 }
 
 void NConsoleWnd::OnEventMatchTeamInfoEnd()
@@ -138,14 +142,18 @@ void NConsoleWnd::OnEventMatchUserInfo(INT UserID, const FString& Name, INT V0, 
 
 void NConsoleWnd::OnEventMatchSpellInfoStart(INT MatchID, INT UserID, INT Count)
 {
+    guard(NConsoleWnd::OnEventMatchSpellInfoStart);
     if (NCEventMatchData* Data = GetEventMatchData())
         Data->UpdateBuffInfoStart(MatchID, UserID, Count);
+    unguard;
 }
 
 void NConsoleWnd::OnEventMatchSpellInfo(INT, INT SkillID, INT, INT, INT FifthValue)
 {
+    guard(NConsoleWnd::OnEventMatchSpellInfo);
     if (NCEventMatchData* Data = GetEventMatchData())
         Data->UpdateBuffInfo(SkillID, FifthValue);
+    unguard;
 }
 
 void NConsoleWnd::OnEventMatchSpellInfoEnd()
@@ -162,7 +170,9 @@ void NConsoleWnd::OnEventMatchSpellInfoEnd()
 
 void NConsoleWnd::OnEventMatchGMTest()
 {
+    guard(NConsoleWnd::OnEventMatchGMTest);
     RaiseEmptyEvent(EventMatchGMTestEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExEventMatchManage(QvParamStack& Stack)
@@ -225,14 +235,18 @@ void NConsoleWnd::OnExEventMatchManageAddMember(QvParamStack& Stack)
 
 void NConsoleWnd::OnEventMatchManageEnd()
 {
+    guard(NConsoleWnd::OnEventMatchManageEnd);
     RaiseEventMatchTeam(0);
     RaiseEventMatchTeam(1);
+    unguard;
 }
 
 INT NConsoleWnd::RequestEventMatchObserverEnd(INT Value)
 {
+    guard(NConsoleWnd::RequestEventMatchObserverEnd);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestEventMatchObserverEnd"), Value)
                      : 0;
+    unguard;
 }
 
 namespace

@@ -190,22 +190,30 @@ void PlayManorWindow(NCConsole* Root, QvParamStack& Stack, const TCHAR* Receiver
 
 void NConsoleWnd::OnShowSeedInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnShowSeedInfo);
     PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowSeedInfo"), ManorSeeds, ReadManorInfo);
+    unguard;
 }
 
 void NConsoleWnd::OnShowCropInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnShowCropInfo);
     PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowCropInfo"), ManorCrops, ReadManorInfo);
+    unguard;
 }
 
 void NConsoleWnd::OnShowSeedSetting(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnShowSeedSetting);
     PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowSeedSetting"), ManorSeeds, ReadManorSetting);
+    unguard;
 }
 
 void NConsoleWnd::OnShowCropSetting(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnShowCropSetting);
     PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowCropSetting"), ManorCrops, ReadManorSetting);
+    unguard;
 }
 
 void NConsoleWnd::OnSendManorList(QvParamStack& Stack)
@@ -313,17 +321,23 @@ void NConsoleWnd::OnShowProcureCropDetail(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestProcureCropList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestProcureCropList);
     return MANOR_NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestProcureCropList"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestSetSeed(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSetSeed);
     return MANOR_NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestSetSeed"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestSetCrop(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSetCrop);
     return MANOR_NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestSetCrop"), Stack));
+    unguard;
 }
 
 namespace

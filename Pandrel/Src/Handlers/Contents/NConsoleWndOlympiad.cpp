@@ -194,12 +194,16 @@ void NConsoleWnd::OnOlympiadMatchEnd()
 
 void NConsoleWnd::InitializeOlyimpiadUserInfo()
 {
+    guard(NConsoleWnd::InitializeOlyimpiadUserInfo);
     m_OlympiadUsers.Empty();
+    unguard;
 }
 
 void NConsoleWnd::AckRecStateToUI(INT bState)
 {
+    guard(NConsoleWnd::AckRecStateToUI);
     ExecuteUIEvent(bState ? RecStateOnEvent : RecStateOffEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnExReceiveOlympiadResult(QvParamStack& Stack)
@@ -251,17 +255,23 @@ void NConsoleWnd::OnExReceiveOlympiadGameList(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestOlympiadMatchList()
 {
+    guard(NConsoleWnd::RequestOlympiadMatchList);
     return CONTENT_NETWORK_OR_ZERO(Request(TEXT("RequestOlympiadMatchList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestOlympiadObserverEnd()
 {
+    guard(NConsoleWnd::RequestOlympiadObserverEnd);
     return CONTENT_NETWORK_OR_ZERO(Request(TEXT("RequestOlympiadObserverEnd")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestWriteHeroWords(const FString& Words)
 {
+    guard(NConsoleWnd::RequestWriteHeroWords);
     return CONTENT_NETWORK_OR_ZERO(RequestWithText(TEXT("RequestWriteHeroWords"), Words));
+    unguard;
 }
 
 INT NConsoleWnd::RequestExOlympiadWatchGame(INT ArenaField)

@@ -16,7 +16,9 @@ constexpr INT AIContentStageType = 0;
 
 void NConsoleWnd::ShowXMasSeal(INT ClassID)
 {
+    guard(NConsoleWnd::ShowXMasSeal);
     RaiseIntEvent(XMasSealEvent, TEXT("ClassID"), ClassID);
+    unguard;
 }
 
 void NConsoleWnd::OnExAIContentUIEvent(QvParamStack& Stack)
@@ -40,6 +42,7 @@ void NConsoleWnd::OnExAIContentUIEvent(QvParamStack& Stack)
 
 void NConsoleWnd::OnExDuzaroEventStepUIEvent(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExDuzaroEventStepUIEvent);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExDuzaroEventStepUIEvent"));
     const INT Step = Values.ReadInt();
     const INT RemainTime = Values.ReadInt();
@@ -47,19 +50,24 @@ void NConsoleWnd::OnExDuzaroEventStepUIEvent(QvParamStack& Stack)
     if (Values.IsValid())
         RaiseIntKeysEvent(DuzaroEventStepEvent,
                           {{TEXT("Step"), Step}, {TEXT("RemainTime"), RemainTime}, {TEXT("GoalPoint"), GoalPoint}});
+    unguard;
 }
 
 void NConsoleWnd::OnExDuzaroEventPointUIEvent(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExDuzaroEventPointUIEvent);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExDuzaroEventPointUIEvent"));
     const INT CurPoint = Values.ReadInt();
     if (Values.IsValid())
         RaiseIntEvent(DuzaroEventPointEvent, TEXT("CurPoint"), CurPoint);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExFactionInfo(INT RequestType, INT UserServerID)
 {
+    guard(NConsoleWnd::OnReceiveExFactionInfo);
     RaiseIntKeysEvent(FactionInfoEvent, {{TEXT("RequestType"), RequestType}, {TEXT("UserServerID"), UserServerID}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveMonsterBookUpdate(QvParamStack& Stack)
@@ -88,7 +96,9 @@ void NConsoleWnd::OnReceiveMonsterBookUpdate(QvParamStack& Stack)
 
 void NConsoleWnd::OnReceiveMonsterBookRewardIcon()
 {
+    guard(NConsoleWnd::OnReceiveMonsterBookRewardIcon);
     RaiseEmptyEvent(MonsterBookRewardIconEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveFactionDataRewardIcon(QvParamStack& Stack)
@@ -107,22 +117,30 @@ void NConsoleWnd::OnReceiveFactionDataRewardIcon(QvParamStack& Stack)
 
 void NConsoleWnd::OnReceiveMonsterBookOpenResult(INT Result)
 {
+    guard(NConsoleWnd::OnReceiveMonsterBookOpenResult);
     RaiseIntEvent(MonsterBookOpenResultEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveMonsterBookCloseForce()
 {
+    guard(NConsoleWnd::OnReceiveMonsterBookCloseForce);
     RaiseEmptyEvent(MonsterBookCloseForceEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveFactionLevelUpNotify()
 {
+    guard(NConsoleWnd::OnReceiveFactionLevelUpNotify);
     RaiseEmptyEvent(FactionLevelUpEvent);
+    unguard;
 }
 
 void NConsoleWnd::SendGotoWorldRaidServerUIEvnet()
 {
+    guard(NConsoleWnd::SendGotoWorldRaidServerUIEvnet);
     RaiseEmptyEvent(GotoWorldRaidServerEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExRaidBossSpawnInfo(const FRaidBossSpawnInfo& Info)
@@ -138,8 +156,10 @@ void NConsoleWnd::OnReceiveExRaidBossSpawnInfo(const FRaidBossSpawnInfo& Info)
 
 void NConsoleWnd::OnReceiveExRaidServerInfo(const FRaidServerInfo& Info)
 {
+    guard(NConsoleWnd::OnReceiveExRaidServerInfo);
     RaiseIntKeysEvent(RaidServerInfoEvent, {{TEXT("WorldRaidState"), Info.WorldRaidState},
                                             {TEXT("WorldCastleSiegeState"), Info.WorldCastleSiegeState}});
+    unguard;
 }
 
 namespace

@@ -215,22 +215,28 @@ void NConsoleWnd::OnItemAuctionUpdatedBiddingInfo(SQWORD CurrentPrice)
 
 void NConsoleWnd::OnReceiveExItemAuctionStatus(const FItemAuctionStatus& Status)
 {
+    guard(NConsoleWnd::OnReceiveExItemAuctionStatus);
     RaiseIntKeysEvent(ItemAuctionStatusEvent, {{TEXT("WorldLocX"), Status.WorldX},
                                                {TEXT("WorldLocY"), Status.WorldY},
                                                {TEXT("WorldLocZ"), Status.WorldZ},
                                                {TEXT("State"), Status.State}});
+    unguard;
 }
 
 #define AUCTION_NETWORK_OR_ZERO(Call) (m_pEngine ? m_pEngine->GetNetworkHandler()->Call : 0)
 
 INT NConsoleWnd::RequestCursedWeaponList()
 {
+    guard(NConsoleWnd::RequestCursedWeaponList);
     return AUCTION_NETWORK_OR_ZERO(Request(TEXT("RequestCursedWeaponList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestCursedWeaponLocation()
 {
+    guard(NConsoleWnd::RequestCursedWeaponLocation);
     return AUCTION_NETWORK_OR_ZERO(Request(TEXT("RequestCursedWeaponLocation")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestSSQStatus(INT Value)
@@ -240,13 +246,17 @@ INT NConsoleWnd::RequestSSQStatus(INT Value)
 
 INT NConsoleWnd::RequestInfoItemAuction(INT AuctionID)
 {
+    guard(NConsoleWnd::RequestInfoItemAuction);
     return AUCTION_NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestInfoItemAuction"), AuctionID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestBidItemAuction(INT AuctionID, SQWORD Bid)
 {
+    guard(NConsoleWnd::RequestBidItemAuction);
     return AUCTION_NETWORK_OR_ZERO(RequestWithArguments(
         TEXT("RequestBidItemAuction"), {appItoa(AuctionID), FString::Printf(TEXT("%I64d"), Bid)}));
+    unguard;
 }
 
 namespace

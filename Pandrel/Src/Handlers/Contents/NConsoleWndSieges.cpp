@@ -93,7 +93,9 @@ INT NConsoleWnd::RequestSetCastleSiegeTime(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestCastleWarSeasonReward(INT Value)
 {
+    guard(NConsoleWnd::RequestCastleWarSeasonReward);
     return SIEGE_NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestCastleWarSeasonReward"), Value));
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeInfo(QvParamStack& Stack)
@@ -129,42 +131,58 @@ void NConsoleWnd::OnCastleSiegeInfo(QvParamStack& Stack)
 
 void NConsoleWnd::OnCastleSiegeAttackerListItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnCastleSiegeAttackerListItem);
     RaiseCastleSiegeListItem(Stack, TEXT("NConsoleWnd::OnCastleSiegeAttackerListItem"), CastleSiegeAttackerList);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeDefenderListItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnCastleSiegeDefenderListItem);
     RaiseCastleSiegeListItem(Stack, TEXT("NConsoleWnd::OnCastleSiegeDefenderListItem"), CastleSiegeDefenderList);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeTime(INT TimeID)
 {
+    guard(NConsoleWnd::OnCastleSiegeTime);
     RaiseIntEvent(CastleSiegeTimeEvent, TEXT("TimeID"), TimeID);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeAttackerListEnd()
 {
+    guard(NConsoleWnd::OnCastleSiegeAttackerListEnd);
     RaiseIntEvent(CastleSiegeListEndEvent, TEXT("Type"), CastleSiegeAttackerList);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeDefenderListEnd()
 {
+    guard(NConsoleWnd::OnCastleSiegeDefenderListEnd);
     RaiseIntEvent(CastleSiegeListEndEvent, TEXT("Type"), CastleSiegeDefenderList);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeAttackerListStart()
 {
+    guard(NConsoleWnd::OnCastleSiegeAttackerListStart);
     RaiseIntEvent(CastleSiegeListStartEvent, TEXT("Type"), CastleSiegeAttackerList);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleSiegeDefenderListStart()
 {
+    guard(NConsoleWnd::OnCastleSiegeDefenderListStart);
     RaiseIntEvent(CastleSiegeListStartEvent, TEXT("Type"), CastleSiegeDefenderList);
+    unguard;
 }
 
 void NConsoleWnd::OnShowCastleInfo(INT CastleCount)
 {
+    guard(NConsoleWnd::OnShowCastleInfo);
     RaiseIntEvent(ShowCastleInfoEvent, TEXT("CastleCnt"), CastleCount);
+    unguard;
 }
 
 void NConsoleWnd::OnCastleInfo(INT CastleID, const FString& OwnerClanName, INT TaxRate, INT NextSiegeTime,
@@ -185,7 +203,9 @@ void NConsoleWnd::OnCastleInfo(INT CastleID, const FString& OwnerClanName, INT T
 
 void NConsoleWnd::OnShowFortressInfo(INT FortressCount)
 {
+    guard(NConsoleWnd::OnShowFortressInfo);
     RaiseIntEvent(ShowFortressInfoEvent, TEXT("FortressCnt"), FortressCount);
+    unguard;
 }
 
 void NConsoleWnd::OnFortressInfo(INT FortressID, const FString& OwnerClanName, INT SiegeState, INT LastOwnedTime)
@@ -202,7 +222,9 @@ void NConsoleWnd::OnFortressInfo(INT FortressID, const FString& OwnerClanName, I
 
 void NConsoleWnd::OnShowAgitInfo(INT AgitCount)
 {
+    guard(NConsoleWnd::OnShowAgitInfo);
     RaiseIntEvent(ShowAgitInfoEvent, TEXT("AgitCnt"), AgitCount);
+    unguard;
 }
 
 void NConsoleWnd::OnAgitInfo(INT AgitID, const FString& OwnerClanName, const FString& OwnerClanMasterName, INT Type)
@@ -219,31 +241,39 @@ void NConsoleWnd::OnAgitInfo(INT AgitID, const FString& OwnerClanName, const FSt
 
 void NConsoleWnd::OnShowFortressSiegeInfo(INT FortressID, INT TotalBarracks, INT CapturedBarracks)
 {
+    guard(NConsoleWnd::OnShowFortressSiegeInfo);
     RaiseIntKeysEvent(FortressSiegeInfoEvent, {{TEXT("FortressID"), FortressID},
                                                {TEXT("TotalBarrackCnt"), TotalBarracks},
                                                {TEXT("CapturedBarrackCnt"), CapturedBarracks}});
+    unguard;
 }
 
 void NConsoleWnd::OnShowFortressMapInfo(INT FortressID, INT SiegeStatus, INT TotalBarracks)
 {
+    guard(NConsoleWnd::OnShowFortressMapInfo);
     RaiseIntKeysEvent(FortressMapInfoEvent, {{TEXT("FortressID"), FortressID},
                                              {TEXT("SiegeStatus"), SiegeStatus},
                                              {TEXT("TotalBarrackCnt"), TotalBarracks}});
+    unguard;
 }
 
 void NConsoleWnd::FortressMapBarrackInfo(INT BarrackID, INT BarrackStatus)
 {
+    guard(NConsoleWnd::FortressMapBarrackInfo);
     RaiseIntKeysEvent(FortressBarrackEvent, {{TEXT("BarrackID"), BarrackID}, {TEXT("BarrackStatus"), BarrackStatus}});
+    unguard;
 }
 
 void NConsoleWnd::OnPVPMatchRecord(INT CurrentState, INT WinnerIndex, INT LoserIndex, INT BlueTeamKills,
                                    INT RedTeamKills)
 {
+    guard(NConsoleWnd::OnPVPMatchRecord);
     RaiseIntKeysEvent(PVPMatchRecordEvent, {{TEXT("CurrentState"), CurrentState},
                                             {TEXT("WinnerIndex"), WinnerIndex},
                                             {TEXT("LoserIndex"), LoserIndex},
                                             {TEXT("BlueTeamTotalKillCnt"), BlueTeamKills},
                                             {TEXT("RedTeamTotalKillCnt"), RedTeamKills}});
+    unguard;
 }
 
 void NConsoleWnd::OnPVPMatchRecordEachUserInfo(INT Team, const FString& PlayerName, INT Kills, INT Deaths)
@@ -260,7 +290,9 @@ void NConsoleWnd::OnPVPMatchRecordEachUserInfo(INT Team, const FString& PlayerNa
 
 void NConsoleWnd::OnPVPMatchUserDie(INT BlueTeamKills, INT RedTeamKills)
 {
+    guard(NConsoleWnd::OnPVPMatchUserDie);
     RaiseIntKeysEvent(PVPMatchUserDieEvent, {{TEXT("BlueTeamKillCnt"), BlueTeamKills}, {TEXT("RedTeamKillCnt"), RedTeamKills}});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveCastleWarSeasonResult(QvParamStack& Stack)
@@ -292,10 +324,12 @@ void NConsoleWnd::ReceiveCastleWarSeasonResult(QvParamStack& Stack)
 
 void NConsoleWnd::ReceiveCastleWarSeasonReward(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveCastleWarSeasonReward);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveCastleWarSeasonReward"));
     const INT Result = Values.ReadInt();
     if (Values.IsValid())
         RaiseIntEvent(CastleWarSeasonRewardEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExShowAgitSiegeInfo(const FAgitSiegeInfo& Info)

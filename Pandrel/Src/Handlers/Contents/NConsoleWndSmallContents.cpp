@@ -46,6 +46,7 @@ AController* PlayerController(NConsoleWnd& Console)
 
 void NConsoleWnd::OnExPCCafePointInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExPCCafePointInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExPCCafePointInfo"));
     const INT TotalPoint = Values.ReadInt();
     const INT AddPoint = Values.ReadInt();
@@ -61,20 +62,24 @@ void NConsoleWnd::OnExPCCafePointInfo(QvParamStack& Stack)
                                              {TEXT("RemainTime"), RemainTime},
                                              {TEXT("PointType"), PointType},
                                              {TEXT("Show"), Show}});
+    unguard;
 }
 
 void NConsoleWnd::OnExSetCompassZoneCode(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExSetCompassZoneCode);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExSetCompassZoneCode"));
     const INT ZoneCode = Values.ReadInt();
     if (!Values.IsValid())
         return;
     m_CompassZoneCode = ZoneCode;
     RaiseIntEvent(CompassZoneCodeEvent, TEXT("ZoneCode"), ZoneCode);
+    unguard;
 }
 
 void NConsoleWnd::OnExGetBossRecord(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExGetBossRecord);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExGetBossRecord"));
     NCParam Param;
     Param.AddParam(TEXT("RaidRank"), Values.ReadInt());
@@ -89,47 +94,61 @@ void NConsoleWnd::OnExGetBossRecord(QvParamStack& Stack)
     }
     if (Values.IsValid())
         ExecuteUIEvent(BossRecordEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExShowAdventurerGuideBook()
 {
+    guard(NConsoleWnd::OnExShowAdventurerGuideBook);
     RaiseEmptyEvent(AdventurerGuideBookEvent);
+    unguard;
 }
 
 void NConsoleWnd::ShowBirthdayItemAlarm()
 {
+    guard(NConsoleWnd::ShowBirthdayItemAlarm);
     RaiseEmptyEvent(BirthdayItemAlarmEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnVitalityPointInfo(INT Vitality)
 {
+    guard(NConsoleWnd::OnVitalityPointInfo);
     RaiseIntEvent(VitalityPointInfoEvent, TEXT("Vitality"), Vitality);
+    unguard;
 }
 
 void NConsoleWnd::OnVitalityEffectInfo(INT VitalityPoint, INT VitalityBonus, INT VitalityExtraBonus, INT RestoreCount,
                                        INT MaxRestoreCount, INT Flag)
 {
+    guard(NConsoleWnd::OnVitalityEffectInfo);
     RaiseIntKeysEvent(Flag == 0 ? VitalityEffectInfoEvent : VitalityEffectInfoFlaggedEvent,
                       {{TEXT("vitalityPoint"), VitalityPoint},
                        {TEXT("vitalityBonus"), VitalityBonus},
                        {TEXT("vitalityExtraBonus"), VitalityExtraBonus},
                        {TEXT("restoreCount"), RestoreCount},
                        {TEXT("maxRestoreCount"), MaxRestoreCount}});
+    unguard;
 }
 
 void NConsoleWnd::OnLoginVitalityEffectInfo(INT VitalityBonus, INT VitalItemCount)
 {
+    guard(NConsoleWnd::OnLoginVitalityEffectInfo);
     RaiseIntKeysEvent(LoginVitalityEffectInfoEvent,
                       {{TEXT("vitalityBonus"), VitalityBonus}, {TEXT("vitalItemCount"), VitalItemCount}});
+    unguard;
 }
 
 INT NConsoleWnd::RequestSeedPhase()
 {
+    guard(NConsoleWnd::RequestSeedPhase);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestSeedPhase")) : 0;
+    unguard;
 }
 
 void NConsoleWnd::OnShowSeedMapInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnShowSeedMapInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowSeedMapInfo"));
     const INT Count = Values.ReadCount(2);
     NCParam Param;
@@ -141,30 +160,38 @@ void NConsoleWnd::OnShowSeedMapInfo(QvParamStack& Stack)
     }
     if (Values.IsValid())
         ExecuteUIEvent(SeedMapInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetEventRankerList(INT EventID, INT ListKind, INT Count, INT BestScore, INT MyScore)
 {
+    guard(NConsoleWnd::ZB_SetEventRankerList);
     if (EventID != HalloweenEventID || (ListKind != 0 && ListKind != 1))
         return;
     RaiseIntKeysEvent(ListKind == 0 ? HalloweenRankerListEvent : HalloweenMyRankerListEvent,
                       {{TEXT("Count"), Count}, {TEXT("BestScore"), BestScore}, {TEXT("MyScore"), MyScore}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetHalloweenEvent(INT Show)
 {
+    guard(NConsoleWnd::ZB_SetHalloweenEvent);
     RaiseIntEvent(HalloweenEventEvent, TEXT("Show"), Show);
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_EventRankerList(INT First, INT Second, INT Third)
 {
+    guard(NConsoleWnd::RequestZB_EventRankerList);
     return m_pEngine
                ? m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestZB_EventRankerList"), {First, Second, Third})
                : 0;
+    unguard;
 }
 
 void NConsoleWnd::OnInzoneWaitingInfo(const FInzoneWaitingInfo& Info)
 {
+    guard(NConsoleWnd::OnInzoneWaitingInfo);
     NCParam Param;
     Param.AddParam(TEXT("ShowWindow"), Info.bShowWindow ? 1 : 0);
     Param.AddParam(TEXT("currentInzoneID"), Info.CurrentInzoneID);
@@ -176,26 +203,32 @@ void NConsoleWnd::OnInzoneWaitingInfo(const FInzoneWaitingInfo& Info)
                        Info.BlockedInzones[Index].LeftSeconds);
     }
     ExecuteUIEvent(InzoneWaitingInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveEventShowXMasWishCard(INT Result)
 {
+    guard(NConsoleWnd::ReceiveEventShowXMasWishCard);
     GFxParamObject Params;
     Params.AddMember("result", Result);
     ExecuteGFxEvent(XMasWishCardEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveLuckyGameStart(INT BettingType, INT Ticket)
 {
+    guard(NConsoleWnd::OnReceiveLuckyGameStart);
     GFxParamObject Params;
     Params.AddMember("BettingType", BettingType);
     Params.AddMember("Ticket", Ticket);
     ExecuteGFxEvent(LuckyGameStartEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveBettingLuckyGameResult(INT Result, INT BettingType, INT TicketResult,
                                                   const TArray<FLuckyGameResultReward>& Rewards)
 {
+    guard(NConsoleWnd::OnReceiveBettingLuckyGameResult);
     m_LuckyGameResult.bFresh = 1;
     m_LuckyGameResult.Result = Result;
     m_LuckyGameResult.BettingType = BettingType;
@@ -206,6 +239,7 @@ void NConsoleWnd::OnReceiveBettingLuckyGameResult(INT Result, INT BettingType, I
     Params.AddMember("BettingType", BettingType);
     Params.AddMember("TicketResult", TicketResult);
     ExecuteGFxEvent(LuckyGameBettingResultEvent, &Params);
+    unguard;
 }
 
 const FLuckyGameResult& NConsoleWnd::GetLuckyGameResult()
@@ -218,6 +252,7 @@ const FLuckyGameResult& NConsoleWnd::GetLuckyGameResult()
 
 void NConsoleWnd::OnReceiveTrainingRoomStart(INT CurrentTime, INT MaxTimeSec, FLOAT MinExp, FLOAT MinSp)
 {
+    guard(NConsoleWnd::OnReceiveTrainingRoomStart);
     if (m_pEngine)
     {
         m_pEngine->EngineFlags |= TrainingRoomEngineFlag;
@@ -238,18 +273,22 @@ void NConsoleWnd::OnReceiveTrainingRoomStart(INT CurrentTime, INT MaxTimeSec, FL
     ExecuteGFxEvent(TrainingRoomStartEvent, &Params);
     RaiseIntEvent(TrainingRoomMaxTimeEvent, TEXT("MaxTime"), MaxTimeSec);
     GQvShowDamageText = 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestTrainingRoomEnd()
 {
+    guard(NConsoleWnd::RequestTrainingRoomEnd);
     const AController* Controller = PlayerController(*this);
     if (Controller && (Controller->ControllerFlags & TrainingRoomEndLockedFlag))
         return 0;
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestTrainingRoomEnd")) : 0;
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTrainingRoomEnd()
 {
+    guard(NConsoleWnd::OnReceiveTrainingRoomEnd);
     if (m_pEngine)
         m_pEngine->EngineFlags &= ~TrainingRoomEngineFlag;
     SetState(QCS_Game);
@@ -257,6 +296,7 @@ void NConsoleWnd::OnReceiveTrainingRoomEnd()
     if (AController* Controller = PlayerController(*this))
         Controller->ControllerFlags &= ~TrainingRoomActiveFlag;
     GQvShowDamageText = 1;
+    unguard;
 }
 
 void NConsoleWnd::OnTrainingRoomStateCheck()

@@ -38,21 +38,28 @@ void RaiseRanking(INT EventID, const FStatisticRankingRecord& Record)
 
 void NConsoleWnd::SendUIEventStatisticWndShow()
 {
+    guard(NConsoleWnd::SendUIEventStatisticWndShow);
     RaiseEmptyEvent(StatisticWndShowEvent);
+    unguard;
 }
 
 void NConsoleWnd::SendUIEventStatisticWorldRecord(const FStatisticRankingRecord& Record)
 {
+    guard(NConsoleWnd::SendUIEventStatisticWorldRecord);
     RaiseRanking(StatisticWorldRecordEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::SendUIEventStatisticHotLinkWndShow(const FStatisticRankingRecord& Record)
 {
+    guard(NConsoleWnd::SendUIEventStatisticHotLinkWndShow);
     RaiseRanking(StatisticHotLinkEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::SendUIEventStatisticUserRecord(const FUserStatisticRecord& Record)
 {
+    guard(NConsoleWnd::SendUIEventStatisticUserRecord);
     const TArray<INT>& TypeIDs = GQvGameData->GetStatisticTypeIDList();
     NCParam Param;
     Param.AddParam(TEXT("SizeOfRecord"), TypeIDs.Num());
@@ -65,23 +72,30 @@ void NConsoleWnd::SendUIEventStatisticUserRecord(const FUserStatisticRecord& Rec
         Param.AddParam(FString::Printf(TEXT("TotalValue_%d"), Index), Value.TotalValue);
     }
     ExecuteUIEvent(StatisticUserRecordEvent, Param.GetText());
+    unguard;
 }
 
 INT NConsoleWnd::RequestUserStatistics()
 {
+    guard(NConsoleWnd::RequestUserStatistics);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestUserStatistics")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestHotLinkStatistics(INT StatisticID)
 {
+    guard(NConsoleWnd::RequestHotLinkStatistics);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestHotLinkStatistics"), StatisticID)
                      : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestWorldStatistics(INT StatisticID)
 {
+    guard(NConsoleWnd::RequestWorldStatistics);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestWorldStatistics"), StatisticID)
                      : 0;
+    unguard;
 }
 
 namespace

@@ -62,39 +62,52 @@ void AddWhenSent(NCParam& Param, const TCHAR* Key, INT Value)
 
 void NConsoleWnd::OnExCleftListInfo(INT MinMemberCount, INT BalancedMatch)
 {
+    guard(NConsoleWnd::OnExCleftListInfo);
     TeamMatch().SetMinMemberCount(MinMemberCount);
     TeamMatch().SetBalancedMatch(BalancedMatch);
     RaiseIntKeysEvent(CleftListInfoEvent, {{TEXT("MinMemberCount"), MinMemberCount}, {TEXT("bBalancedMatch"), BalancedMatch}});
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftListStart(INT Flag)
 {
+    guard(NConsoleWnd::OnExCleftListStart);
     TeamMatch().Clear();
     RaiseIntEvent(CleftListStartEvent, TEXT("ShowUI"), Flag == 0 ? 1 : 0);
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftListAdd(INT TeamID, INT PlayerID, const FString& PlayerName)
 {
+    guard(NConsoleWnd::OnExCleftListAdd);
     RaiseListAdd(CleftListAddEvent, TeamID, PlayerID, PlayerName);
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftListRemove(INT TeamID, INT PlayerID)
 {
+    guard(NConsoleWnd::OnExCleftListRemove);
     RaiseListRemove(CleftListRemoveEvent, TeamID, PlayerID);
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftListChange(INT OldTeamID, INT NewTeamID, INT PlayerID)
 {
+    guard(NConsoleWnd::OnExCleftListChange);
     MovePlayer<&NConsoleWnd::OnExCleftListAdd, &NConsoleWnd::OnExCleftListRemove>(*this, OldTeamID, NewTeamID, PlayerID);
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftListClose()
 {
+    guard(NConsoleWnd::OnExCleftListClose);
     RaiseEmptyEvent(CleftListCloseEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftStateTeam(INT TeamID, INT TeamPoint, INT CatID, const FString& CatName, INT RemainSec)
 {
+    guard(NConsoleWnd::OnExCleftStateTeam);
     TeamMatch().UpdateTeamInfo(TeamID, TeamPoint, CatID, CatName);
     TeamMatch().UpdateRemainSec(static_cast<FLOAT>(RemainSec));
     const NCTeamInfo* Team = TeamMatch().GetTeamInfo(TeamID);
@@ -106,11 +119,13 @@ void NConsoleWnd::OnExCleftStateTeam(INT TeamID, INT TeamPoint, INT CatID, const
     Param.AddParam(TEXT("CatName"), bCatSent ? CatName : Team->catName);
     Param.AddParam(TEXT("RemainSec"), RemainSec);
     ExecuteUIEvent(CleftStateTeamEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftStatePlayer(INT TeamID, INT PlayerID, INT KillCount, INT DeathCount, INT TowerCount,
                                        INT RemainSec, INT TowerType)
 {
+    guard(NConsoleWnd::OnExCleftStatePlayer);
     TeamMatch().UpdatePlayerInfo(TeamID, PlayerID, KillCount, DeathCount, TowerCount, 0, 0);
     TeamMatch().UpdateRemainSec(static_cast<FLOAT>(RemainSec));
     TeamPlayerInfo Stored;
@@ -125,60 +140,80 @@ void NConsoleWnd::OnExCleftStatePlayer(INT TeamID, INT PlayerID, INT KillCount, 
     Param.AddParam(TEXT("RemainSec"), RemainSec);
     AddWhenSent(Param, TEXT("TowerType"), TowerType);
     ExecuteUIEvent(CleftStatePlayerEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExCleftStateResult(INT WinTeamID)
 {
+    guard(NConsoleWnd::OnExCleftStateResult);
     TeamMatch().SetMatchResult(WinTeamID);
     const User* Me = GetPlayerInfo();
     const INT MyTeamID = Me ? TeamMatch().FindPlayerTeam(Me->ID) : -1;
     RaiseIntKeysEvent(CleftStateResultEvent, {{TEXT("WinTeamID"), WinTeamID}, {TEXT("MyTeamWin"), MyTeamID == WinTeamID ? 1 : 0}});
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockRemainTime(INT RemainTime)
 {
+    guard(NConsoleWnd::OnExBlockRemainTime);
     RaiseIntEvent(BlockGameRemainTimeEvent, TEXT("RemainTime"), RemainTime);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListStart(INT RoomNumber)
 {
+    guard(NConsoleWnd::OnExBlockListStart);
     TeamMatch().Clear();
     TeamMatch().SetReserved(RoomNumber);
     RaiseIntEvent(BlockGameListStartEvent, TEXT("RoomNumber"), RoomNumber);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListAdd(INT TeamID, INT PlayerID, const FString& PlayerName)
 {
+    guard(NConsoleWnd::OnExBlockListAdd);
     RaiseListAdd(BlockGameListAddEvent, TeamID, PlayerID, PlayerName);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListRemove(INT TeamID, INT PlayerID)
 {
+    guard(NConsoleWnd::OnExBlockListRemove);
     RaiseListRemove(BlockGameListRemoveEvent, TeamID, PlayerID);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListChange(INT OldTeamID, INT NewTeamID, INT PlayerID)
 {
+    guard(NConsoleWnd::OnExBlockListChange);
     MovePlayer<&NConsoleWnd::OnExBlockListAdd, &NConsoleWnd::OnExBlockListRemove>(*this, OldTeamID, NewTeamID, PlayerID);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListClose()
 {
+    guard(NConsoleWnd::OnExBlockListClose);
     RaiseEmptyEvent(BlockGameListCloseEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListVote()
 {
+    guard(NConsoleWnd::OnExBlockListVote);
     RaiseEmptyEvent(BlockGameListVoteEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockListTimeUpset()
 {
+    guard(NConsoleWnd::OnExBlockListTimeUpset);
     RaiseEmptyEvent(BlockGameListTimeUpsetEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockStateTeam(INT TeamID, INT TeamScore, INT RemainSec)
 {
+    guard(NConsoleWnd::OnExBlockStateTeam);
     TeamMatch().UpdateTeamInfo(TeamID, TeamScore, 0, FString());
     TeamMatch().UpdateRemainSec(static_cast<FLOAT>(RemainSec));
     NCParam Param;
@@ -186,10 +221,12 @@ void NConsoleWnd::OnExBlockStateTeam(INT TeamID, INT TeamScore, INT RemainSec)
     AddWhenSent(Param, TEXT("TeamScore"), TeamScore);
     AddWhenSent(Param, TEXT("RemainSec"), RemainSec);
     ExecuteUIEvent(BlockGameStateTeamEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockStatePlayer(INT TeamID, INT PlayerID, INT PlayerScore, INT RemainSec)
 {
+    guard(NConsoleWnd::OnExBlockStatePlayer);
     TeamMatch().UpdatePlayerInfo(TeamID, PlayerID, PlayerScore, 0, 0, 0, 0);
     TeamMatch().UpdateRemainSec(static_cast<FLOAT>(RemainSec));
     TeamPlayerInfo Stored;
@@ -201,31 +238,40 @@ void NConsoleWnd::OnExBlockStatePlayer(INT TeamID, INT PlayerID, INT PlayerScore
     AddWhenSent(Param, TEXT("PlayerScore"), PlayerScore);
     AddWhenSent(Param, TEXT("RemainSec"), RemainSec);
     ExecuteUIEvent(BlockGameStatePlayerEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExBlockStateResult(INT WinTeamID)
 {
+    guard(NConsoleWnd::OnExBlockStateResult);
     TeamMatch().SetMatchResult(WinTeamID);
     RaiseIntEvent(BlockGameStateResultEvent, TEXT("WinTeamID"), WinTeamID);
+    unguard;
 }
 
 #define TEAM_MATCH_NETWORK_OR_ZERO(Call) (m_pEngine ? m_pEngine->GetNetworkHandler()->Call : 0)
 
 INT NConsoleWnd::RequestExBlockGameEnter(INT First, INT TeamID)
 {
+    guard(NConsoleWnd::RequestExBlockGameEnter);
     if (TeamID == TeamMatch().GetMyTeamID())
         return 0;
     return TEAM_MATCH_NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestExBlockGameEnter"), First, TeamID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestExBlockGameVote(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestExBlockGameVote);
     return TEAM_MATCH_NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestExBlockGameVote"), First, Second));
+    unguard;
 }
 
 INT NConsoleWnd::RequestExCleftEnter(INT Value)
 {
+    guard(NConsoleWnd::RequestExCleftEnter);
     return TEAM_MATCH_NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestExCleftEnter"), Value));
+    unguard;
 }
 
 namespace

@@ -55,118 +55,154 @@ void NConsoleWnd::ReceiveFriendList(QvParamStack&)
 
 void NConsoleWnd::ReceiveFriendRemove(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveFriendRemove);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveFriendRemove"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendRemove(Values);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendStatusLogin(const FString& Name)
 {
+    guard(NConsoleWnd::ReceiveFriendStatusLogin);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendStatusLogin(Name);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendStatusLogout(const FString& Name, INT)
 {
+    guard(NConsoleWnd::ReceiveFriendStatusLogout);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendStatusLogout(Name);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendStatusLevel(const FString& Name, INT Level)
 {
+    guard(NConsoleWnd::ReceiveFriendStatusLevel);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendStatusLevel(Name, Level);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendStatusClassID(const FString& Name, INT ClassID)
 {
+    guard(NConsoleWnd::ReceiveFriendStatusClassID);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendStatusClassID(Name, ClassID);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendDetailInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveFriendDetailInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveFriendDetailInfo"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveFriendDetailInfo(Values);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveBlockAddResult(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveBlockAddResult);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveBlockAddResult"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveBlockAddResult(Values);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveBlockRemoveResult(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveBlockRemoveResult);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveBlockRemoveResult"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveBlockRemoveResult(Values);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveBlockDetailInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveBlockDetailInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveBlockDetailInfo"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->HandleReceiveBlockDetailInfo(Values);
+    unguard;
 }
 
 void NConsoleWnd::BeginBlockList()
 {
+    guard(NConsoleWnd::BeginBlockList);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->EmptyBlockList();
+    unguard;
 }
 
 void NConsoleWnd::AddBlockList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AddBlockList);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddBlockList"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->AddBlockOnBlockList(Values);
+    unguard;
 }
 
 void NConsoleWnd::EndBlockList()
 {
+    guard(NConsoleWnd::EndBlockList);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->SendUIEventBlockList();
+    unguard;
 }
 
 void NConsoleWnd::BeginInzonePartyHistory()
 {
+    guard(NConsoleWnd::BeginInzonePartyHistory);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->EmptyInzonePartyDataList();
+    unguard;
 }
 
 void NConsoleWnd::AddInzonePartyHistory(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AddInzonePartyHistory);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddInzonePartyHistory"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->AddInzonePartyMemberData(Values);
+    unguard;
 }
 
 void NConsoleWnd::EndInzonePartyHistory()
 {
+    guard(NConsoleWnd::EndInzonePartyHistory);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->SendUIEventInzonePartyHistory();
+    unguard;
 }
 
 void NConsoleWnd::BeginFriendList()
 {
+    guard(NConsoleWnd::BeginFriendList);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->EmptyFriendList();
+    unguard;
 }
 
 void NConsoleWnd::AddFriendList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AddFriendList);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddFriendList"));
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->AddFriendOnFriendList(Values);
+    unguard;
 }
 
 void NConsoleWnd::EndFriendList()
 {
+    guard(NConsoleWnd::EndFriendList);
     if (m_pPersonalConnectionData)
         m_pPersonalConnectionData->SendUIEventFriendList();
+    unguard;
 }
 
 void NConsoleWnd::ReceiveFriendChat(INT Kind, const TCHAR* Name, const TCHAR* Text)
@@ -182,10 +218,12 @@ void NConsoleWnd::ReceiveFriendChat(INT Kind, const TCHAR* Name, const TCHAR* Te
 
 void NConsoleWnd::OnExConfirmAddingPostFriend(const FString& Name, INT Result)
 {
+    guard(NConsoleWnd::OnExConfirmAddingPostFriend);
     NCParam Param;
     Param.AddParam(TEXT("Name"), Name);
     Param.AddParam(TEXT("Result"), Result);
     ExecuteUIEvent(PostFriendConfirmEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnExReceiveShowPostFriend(QvParamStack& Stack)
@@ -210,29 +248,39 @@ void NConsoleWnd::OnExReceiveShowPostFriend(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestFriendDetailInfo(const FString& Name)
 {
+    guard(NConsoleWnd::RequestFriendDetailInfo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestFriendDetailInfo"), {Name}) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestUpdateFriendMemo(const FString& Name, const FString& Memo)
 {
+    guard(NConsoleWnd::RequestUpdateFriendMemo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestUpdateFriendMemo"), {Name, Memo})
                      : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestBlockDetailInfo(const FString& Name)
 {
+    guard(NConsoleWnd::RequestBlockDetailInfo);
     return m_pPersonalConnectionData ? m_pPersonalConnectionData->SendUIEventBlockDetailInfo(Name) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestUpdateBlockMemo(const FString& Name, const FString& Memo)
 {
+    guard(NConsoleWnd::RequestUpdateBlockMemo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestUpdateBlockMemo"), {Name, Memo})
                      : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestInzonePartyInfoHistory()
 {
+    guard(NConsoleWnd::RequestInzonePartyInfoHistory);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestInzonePartyInfoHistory")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::NotifyRejectState(QvParamStack& Stack)
@@ -249,32 +297,42 @@ INT NConsoleWnd::SendFriendChatMessage(const TCHAR* Name, const TCHAR* Text)
 
 INT NConsoleWnd::RequestAddingPostFriend(const TCHAR* Name)
 {
+    guard(NConsoleWnd::RequestAddingPostFriend);
     if (!m_pEngine || !Name)
         return 0;
     return m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestAddingPostFriend"), {FString(Name)});
+    unguard;
 }
 
 INT NConsoleWnd::RequestDeletingPostFriend(const TCHAR* Name)
 {
+    guard(NConsoleWnd::RequestDeletingPostFriend);
     if (!m_pEngine || !Name)
         return 0;
     return m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestDeletingPostFriend"), {FString(Name)});
+    unguard;
 }
 
 INT NConsoleWnd::RequestPostFriendList()
 {
+    guard(NConsoleWnd::RequestPostFriendList);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPostFriendList")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestBlockMemoInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestBlockMemoInfo);
     return SendDialogRequest(TEXT("RequestBlockMemoInfo"), Stack);
+    unguard;
 }
 
 INT NConsoleWnd::RequestBlockListForAD(FString First, FString Second)
 {
+    guard(NConsoleWnd::RequestBlockListForAD);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestBlockListForAD"), {First, Second})
                      : 0;
+    unguard;
 }
 
 namespace

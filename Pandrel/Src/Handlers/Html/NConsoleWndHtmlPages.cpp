@@ -170,15 +170,19 @@ void NConsoleWnd::OnExShowScreenMessage(QvParamStack& Stack, INT bNpcString)
 
 void NConsoleWnd::OnExShowScreenMessageNPCString(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnExShowScreenMessageNPCString);
     OnExShowScreenMessage(Stack, 0);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveTutorialShowHtml(INT Kind, const FString& Text)
 {
+    guard(NConsoleWnd::ReceiveTutorialShowHtml);
     if (Kind == 1)
         SendEventTutorialShowHtmlString(1, Text);
     else if (Kind == 2)
         ShowHtmlViewer(2, Text);
+    unguard;
 }
 
 void NConsoleWnd::SendEventTutorialShowHtmlString(INT ViewerType, const FString& Html)
@@ -199,7 +203,9 @@ void NConsoleWnd::ShowHtmlViewer(INT ViewerType, const FString& File)
 
 void NConsoleWnd::ReceiveTutorialCloseHtml()
 {
+    guard(NConsoleWnd::ReceiveTutorialCloseHtml);
     ExecuteUIEvent(TutorialCloseHtmlEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::SendUIEvent_ArriveTutorial(INT Type, INT TutorialID)
@@ -304,13 +310,17 @@ INT NConsoleWnd::ControllerExecution(const FString& Text, FHtmlActionViewer* Vie
 
 INT NConsoleWnd::RequestBypassToServer(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestBypassToServer);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBypassToServer"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestTutorialBypassToServer(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestTutorialBypassToServer);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestTutorialBypassToServer"), Stack)
                      : 0;
+    unguard;
 }
 
 namespace

@@ -66,29 +66,37 @@ void NConsoleWnd::ReceiveAlchemyTryMixCube(INT SuccessInfo, const TArray<FAlchem
 
 void NConsoleWnd::ReceiveAlchemyConversion(INT SuccessInfo, INT SuccessCount, INT FailCount)
 {
+    guard(NConsoleWnd::ReceiveAlchemyConversion);
     GFxParamObject FlashParams;
     FlashParams.AddMember("nSuccessInfo", static_cast<INT>(static_cast<signed char>(SuccessInfo)));
     FlashParams.AddMember("nSuccessCount", SuccessCount);
     FlashParams.AddMember("nFailCount", FailCount);
     ExecuteGFxEvent(AlchemyConversionEvent, &FlashParams);
+    unguard;
 }
 
 void NConsoleWnd::RequestAlchemySkillList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestAlchemySkillList);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestAlchemySkillList"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet)
 {
+    guard(NConsoleWnd::RequestAlchemyTryMixCube);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyTryMixCube"), Packet);
+    unguard;
 }
 
 void NConsoleWnd::RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet)
 {
+    guard(NConsoleWnd::RequestAlchemyConversion);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyConversion"), Packet);
+    unguard;
 }
 
 namespace

@@ -61,12 +61,15 @@ INT CheckArmor(const ItemSlotRecord& Record, const INT (&Flags)[NConsoleWnd::Ele
 
 void NConsoleWnd::SelectItemToEnchant(INT ScrollClassID)
 {
+    guard(NConsoleWnd::SelectItemToEnchant);
     RaiseIntEvent(EnchantScrollSelectEvent, TEXT("ClassID"), ScrollClassID);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveEnchantResult(INT Result, INT ClassID, SQWORD Count, INT EnchantValue, INT Option1,
                                        INT Option2, INT Option3)
 {
+    guard(NConsoleWnd::ReceiveEnchantResult);
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
     Param.AddParam(TEXT("ClassID"), ClassID);
@@ -76,114 +79,154 @@ void NConsoleWnd::ReceiveEnchantResult(INT Result, INT ClassID, SQWORD Count, IN
     Param.AddParam(TEXT("EnchantOption2"), Option2);
     Param.AddParam(TEXT("EnchantOption3"), Option3);
     ExecuteUIEvent(EnchantResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveExPutEnchantTargetItemResult(INT Result)
 {
+    guard(NConsoleWnd::ReceiveExPutEnchantTargetItemResult);
     RaiseIntEvent(EnchantTargetPutEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveExPutEnchantSupportItemResult(INT Result)
 {
+    guard(NConsoleWnd::ReceiveExPutEnchantSupportItemResult);
     RaiseIntEvent(EnchantSupportPutEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveExPutEnchantScrollItemResult(INT Result)
 {
+    guard(NConsoleWnd::ReceiveExPutEnchantScrollItemResult);
     RaiseIntEvent(EnchantScrollPutEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveExRemoveEnchantSupportItemResult()
 {
+    guard(NConsoleWnd::ReceiveExRemoveEnchantSupportItemResult);
     RaiseEmptyEvent(EnchantSupportRemoveEvent);
+    unguard;
 }
 
 void NConsoleWnd::RequestEnchantItem(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestEnchantItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestEnchantItem"), {First, Second});
+    unguard;
 }
 
 void NConsoleWnd::RequestExTryToPutEnchantTargetItem(INT ServerID)
 {
+    guard(NConsoleWnd::RequestExTryToPutEnchantTargetItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPutEnchantTargetItem"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestExTryToPutEnchantSupportItem(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestExTryToPutEnchantSupportItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPutEnchantSupportItem"), {First, Second});
+    unguard;
 }
 
 void NConsoleWnd::RequestExAddEnchantScrollItem(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestExAddEnchantScrollItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExAddEnchantScrollItem"), {First, Second});
+    unguard;
 }
 
 void NConsoleWnd::RequestExRemoveEnchantSupportItem()
 {
+    guard(NConsoleWnd::RequestExRemoveEnchantSupportItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExRemoveEnchantSupportItem"), {});
+    unguard;
 }
 
 void NConsoleWnd::RequestExCancelEnchantItem()
 {
+    guard(NConsoleWnd::RequestExCancelEnchantItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExCancelEnchantItem"), {});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantPushOneOK(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantPushOneOK);
     RaiseIntEvent(CompoundPushOneOkEvent, TEXT("Result"), 1);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantPushOneFail(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantPushOneFail);
     RaiseEmptyEvent(CompoundPushOneFailEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantPushTwoOK(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantPushTwoOK);
     RaiseEmptyEvent(CompoundPushTwoOkEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantPushTwoFail(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantPushTwoFail);
     RaiseEmptyEvent(CompoundPushTwoFailEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRemoveOneOK(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRemoveOneOK);
     RaiseEmptyEvent(CompoundRemoveOneOkEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRemoveOneFail(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRemoveOneFail);
     RaiseEmptyEvent(CompoundRemoveOneFailEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRemoveTwoOK(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRemoveTwoOK);
     RaiseEmptyEvent(CompoundRemoveTwoOkEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRemoveTwoFail(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRemoveTwoFail);
     RaiseEmptyEvent(CompoundRemoveTwoFailEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantSuccess(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantSuccess);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveNewEnchantSuccess"));
     const INT ClassID = Values.ReadInt();
     if (Values.IsValid())
         RaiseIntEvent(CompoundSuccessEvent, TEXT("ItemClassID"), ClassID);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantFail(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantFail);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveNewEnchantFail"));
     const INT ClassID = Values.ReadInt();
     const INT DeletedID = Values.ReadInt();
@@ -193,58 +236,77 @@ void NConsoleWnd::ReceiveNewEnchantFail(QvParamStack& Stack)
     Param.AddParam(TEXT("ItemClassID"), ClassID);
     Param.AddParam(TEXT("DeleteItemID"), DeletedID);
     ExecuteUIEvent(CompoundFailEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRetryToPutItemsOK(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRetryToPutItemsOK);
     RaiseEmptyEvent(CompoundRetryOkEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveNewEnchantRetryToPutItemsFail(INT)
 {
+    guard(NConsoleWnd::ReceiveNewEnchantRetryToPutItemsFail);
     RaiseEmptyEvent(CompoundRetryFailEvent);
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantPushOne(INT ServerID)
 {
+    guard(NConsoleWnd::RequestNewEnchantPushOne);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantPushOne"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantPushTwo(INT ServerID)
 {
+    guard(NConsoleWnd::RequestNewEnchantPushTwo);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantPushTwo"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantRemoveOne(INT ServerID)
 {
+    guard(NConsoleWnd::RequestNewEnchantRemoveOne);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantRemoveOne"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantRemoveTwo(INT ServerID)
 {
+    guard(NConsoleWnd::RequestNewEnchantRemoveTwo);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantRemoveTwo"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantTry()
 {
+    guard(NConsoleWnd::RequestNewEnchantTry);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantTry"), {});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantClose()
 {
+    guard(NConsoleWnd::RequestNewEnchantClose);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestNewEnchantClose"), {});
+    unguard;
 }
 
 void NConsoleWnd::RequestNewEnchantRetryToPutItems(const qv::C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO& Packet)
 {
+    guard(NConsoleWnd::RequestNewEnchantRetryToPutItems);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestNewEnchantRetryToPutItems"), Packet);
+    unguard;
 }
 
 INT NConsoleWnd::AvailableAttributeEnchantItem(const ItemSlotRecord& Record, const INT (&Flags)[ElementCount],
@@ -294,6 +356,7 @@ void NConsoleWnd::SendAttributeItemEnchantInfo(const ItemSlotRecord& Record, con
 void NConsoleWnd::ReceiveAttributeEnchantResult(INT Result, INT bWeapon, INT AttributeType, INT Before, INT After,
                                                 INT SuccessCount, INT FailCount)
 {
+    guard(NConsoleWnd::ReceiveAttributeEnchantResult);
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
     Param.AddParam(TEXT("IsWeapon"), bWeapon);
@@ -303,40 +366,51 @@ void NConsoleWnd::ReceiveAttributeEnchantResult(INT Result, INT bWeapon, INT Att
     Param.AddParam(TEXT("SuccessCount"), SuccessCount);
     Param.AddParam(TEXT("FailCount"), FailCount);
     ExecuteUIEvent(AttributeResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveShowRemoveAttributeEnchantWnd(INT Count)
 {
+    guard(NConsoleWnd::ReceiveShowRemoveAttributeEnchantWnd);
     RaiseIntEvent(AttributeRemoveWndEvent, TEXT("Count"), Count);
+    unguard;
 }
 
 void NConsoleWnd::AddRemoveAttributeEnchantItemData(INT ServerID, SQWORD Zovuz)
 {
+    guard(NConsoleWnd::AddRemoveAttributeEnchantItemData);
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), ServerID);
     Param.AddParam(TEXT("Zovuz"), Zovuz);
     ExecuteUIEvent(AttributeRemoveItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveRemoveAttributeEnchantResult(INT Result, INT ItemID, INT RemovedAttribute)
 {
+    guard(NConsoleWnd::ReceiveRemoveAttributeEnchantResult);
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
     Param.AddParam(TEXT("ItemID"), ItemID);
     Param.AddParam(TEXT("RemovedAttr"), RemovedAttribute);
     ExecuteUIEvent(AttributeRemoveResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::RequestEnchantItemAttribute(INT ServerID, SQWORD Amount)
 {
+    guard(NConsoleWnd::RequestEnchantItemAttribute);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestEnchantItemAttribute(ServerID, Amount);
+    unguard;
 }
 
 void NConsoleWnd::RequestRemoveItemAttribute(INT ServerID, INT Attribute)
 {
+    guard(NConsoleWnd::RequestRemoveItemAttribute);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestRemoveItemAttribute"), {ServerID, Attribute});
+    unguard;
 }
 
 namespace

@@ -49,64 +49,82 @@ FString Int64Text(SQWORD Value)
 
 void NConsoleWnd::RequestCommissionInfo(INT Value)
 {
+    guard(NConsoleWnd::RequestCommissionInfo);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestCommissionInfo"), {Value});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionRegister(INT ItemID, const FString& ItemName, SQWORD First, SQWORD Second,
                                             INT PeriodKind, INT DiscountFlag, INT PremiumItemID)
 {
+    guard(NConsoleWnd::RequestCommissionRegister);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithArguments(
             TEXT("RequestCommissionRegister"), {appItoa(ItemID), ItemName, Int64Text(First), Int64Text(Second),
                                                 appItoa(PeriodKind), appItoa(DiscountFlag), appItoa(PremiumItemID)});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionList(INT First, INT Second, INT Third, INT Fourth, const FString& SearchText)
 {
+    guard(NConsoleWnd::RequestCommissionList);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithArguments(
             TEXT("RequestCommissionList"),
             {appItoa(First), appItoa(Second), appItoa(Third), appItoa(Fourth), SearchText});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionBuyInfo(SQWORD CommissionID, INT Kind)
 {
+    guard(NConsoleWnd::RequestCommissionBuyInfo);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithArguments(TEXT("RequestCommissionBuyInfo"),
                                                              {Int64Text(CommissionID), appItoa(Kind)});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionBuyItem(SQWORD CommissionID, INT Kind)
 {
+    guard(NConsoleWnd::RequestCommissionBuyItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithArguments(TEXT("RequestCommissionBuyItem"),
                                                              {Int64Text(CommissionID), appItoa(Kind)});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionDelete(SQWORD CommissionID, INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestCommissionDelete);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithArguments(
             TEXT("RequestCommissionDelete"), {Int64Text(CommissionID), appItoa(First), appItoa(Second)});
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionCancel()
 {
+    guard(NConsoleWnd::RequestCommissionCancel);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestCommissionCancel"));
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionRegisteredItem()
 {
+    guard(NConsoleWnd::RequestCommissionRegisteredItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestCommissionRegisteredItem"));
+    unguard;
 }
 
 void NConsoleWnd::RequestCommissionRegistrableItemList()
 {
+    guard(NConsoleWnd::RequestCommissionRegistrableItemList);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestCommissionRegistrableItemList"));
+    unguard;
 }
 
 void NConsoleWnd::SendCommissionSellingPremiumItemList()
@@ -138,40 +156,52 @@ void NConsoleWnd::SendCommissionSellingPremiumItem(INT ClassID)
 
 void NConsoleWnd::RequestExTryToPut_Shape_Shifting_TargetItem(INT ServerID)
 {
+    guard(NConsoleWnd::RequestExTryToPut_Shape_Shifting_TargetItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPut_Shape_Shifting_TargetItem"),
                                                         {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestExTryToPut_Shape_Shifting_EnchantSupportItem(INT TargetServerID, INT SupportServerID)
 {
+    guard(NConsoleWnd::RequestExTryToPut_Shape_Shifting_EnchantSupportItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPut_Shape_Shifting_EnchantSupportItem"),
                                                         {TargetServerID, SupportServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestShape_Shifting_Item(INT ServerID)
 {
+    guard(NConsoleWnd::RequestShape_Shifting_Item);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestShape_Shifting_Item"), {ServerID});
+    unguard;
 }
 
 void NConsoleWnd::RequestExCancelShape_Shifting_Item()
 {
+    guard(NConsoleWnd::RequestExCancelShape_Shifting_Item);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestExCancelShape_Shifting_Item"));
+    unguard;
 }
 
 void NConsoleWnd::RequestTryEnSoulExtraction(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestTryEnSoulExtraction);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestTryEnSoulExtraction"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestItemEnsoul(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestItemEnsoul);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestItemEnsoul"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::OnRequestCheckAvailability(const qv::C_EX_DECO_NPC_SET& Packet)
@@ -221,27 +251,34 @@ void AddCommissionKeys(NCParam& Param, SQWORD CommissionDBId, SQWORD CommissionP
 
 void NConsoleWnd::ShowCommission(INT Result)
 {
+    guard(NConsoleWnd::ShowCommission);
     if (Result == 1)
         ExecuteUIEvent(ItemListPrepareEvent, FString());
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
     XMLUIManager::GetObj()->ExecuteUIEvent(CommissionShowEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionRegistrableItemCnt(INT Count)
 {
+    guard(NConsoleWnd::ResponseCommissionRegistrableItemCnt);
     RaiseCommissionValue(CommissionRegistrableCountEvent, TEXT("cnt"), Count);
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionRegistrableItemList(const ItemSlotRecord& Item)
 {
+    guard(NConsoleWnd::ResponseCommissionRegistrableItemList);
     NCParam Param;
     if (NWndUtil::ItemInfoToNCParam(Item, Param))
         ExecuteUIEvent(CommissionRegistrableItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionInfo(INT Result, INT ClassID, SQWORD PrePrice, SQWORD Amount, INT Period)
 {
+    guard(NConsoleWnd::ResponseCommissionInfo);
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
     Param.AddParam(TEXT("ClassID"), ClassID);
@@ -249,15 +286,18 @@ void NConsoleWnd::ResponseCommissionInfo(INT Result, INT ClassID, SQWORD PrePric
     Param.AddParam(TEXT("Amount"), Amount);
     Param.AddParam(TEXT("Period"), Period);
     XMLUIManager::GetObj()->ExecuteUIEvent(CommissionInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionListStart(INT MoreThanMax, INT ItemCount, INT ListType)
 {
+    guard(NConsoleWnd::ResponseCommissionListStart);
     NCParam Param;
     Param.AddParam(TEXT("MoreThanMax"), MoreThanMax);
     Param.AddParam(TEXT("ItemCnt"), ItemCount);
     Param.AddParam(TEXT("ListType"), ListType);
     ExecuteUIEvent(CommissionListStartEvent, Param.GetText());
+    unguard;
 }
 
 // Raised whether or not the game data knows the item: the line then carries its commission keys.
@@ -265,6 +305,7 @@ void NConsoleWnd::ResponseCommissionListEachItem(SQWORD CommissionDBId, SQWORD C
                                                  INT PeriodType, INT ExpireTime, const FString& SellerName,
                                                  const ItemSlotRecord& Item)
 {
+    guard(NConsoleWnd::ResponseCommissionListEachItem);
     NCParam Param;
     AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
     Param.AddParam(TEXT("PeriodType"), PeriodType);
@@ -272,53 +313,68 @@ void NConsoleWnd::ResponseCommissionListEachItem(SQWORD CommissionDBId, SQWORD C
     Param.AddParam(TEXT("SellerName"), SellerName);
     NWndUtil::ItemInfoToNCParam(Item, Param);
     ExecuteUIEvent(CommissionListItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionListSearchFail(INT ErrorMsg)
 {
+    guard(NConsoleWnd::ResponseCommissionListSearchFail);
     RaiseCommissionValue(CommissionSearchFailEvent, TEXT("ErrorMsg"), ErrorMsg);
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionBuyInfo(SQWORD CommissionDBId, SQWORD CommissionPrice, INT CommissionItemType,
                                             const ItemSlotRecord& Item)
 {
+    guard(NConsoleWnd::ResponseCommissionBuyInfo);
     NCParam Param;
     AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
     NWndUtil::ItemInfoToNCParam(Item, Param);
     ExecuteUIEvent(CommissionBuyInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionBuyItem(INT Result, INT Enchant, INT ClassID, SQWORD Amount)
 {
+    guard(NConsoleWnd::ResponseCommissionBuyItem);
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
     Param.AddParam(TEXT("enchant"), Enchant);
     Param.AddParam(TEXT("classId"), ClassID);
     Param.AddParam(TEXT("Amount"), Amount);
     ExecuteUIEvent(CommissionBuyItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionDelete(INT Result)
 {
+    guard(NConsoleWnd::ResponseCommissionDelete);
     RaiseCommissionValue(CommissionDeleteEvent, TEXT("Result"), CommissionResult(Result));
+    unguard;
 }
 
 void NConsoleWnd::ResponseCommissionRegister(INT Result, INT MsgId)
 {
+    guard(NConsoleWnd::ResponseCommissionRegister);
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
     Param.AddParam(TEXT("MsgId"), MsgId);
     ExecuteUIEvent(CommissionRegisterEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::CommissionCloseWindow()
 {
+    guard(NConsoleWnd::CommissionCloseWindow);
     ExecuteUIEvent(CommissionCloseEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::CommissionRegisterWindowClose()
 {
+    guard(NConsoleWnd::CommissionRegisterWindowClose);
     ExecuteUIEvent(CommissionRegisterCloseEvent, FString());
+    unguard;
 }
 
 namespace
@@ -409,79 +465,102 @@ void RaiseEnsoulResult(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, 
 
 void NConsoleWnd::ExGetCrystalizingEstimation(INT ItemID, INT CrystalCnt, FLOAT Probability)
 {
+    guard(NConsoleWnd::ExGetCrystalizingEstimation);
     NCParam Param;
     Param.AddParam(TEXT("ItemID"), ItemID);
     Param.AddParam(TEXT("CrystalCnt"), CrystalCnt);
     Param.AddParam(TEXT("Probability"), Probability);
     ExecuteUIEvent(CrystalizingEstimationEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ExGetCrystalizingEstimationEnd()
 {
+    guard(NConsoleWnd::ExGetCrystalizingEstimationEnd);
     ExecuteUIEvent(CrystalizingEstimationEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ExGetCrystalizingFail()
 {
+    guard(NConsoleWnd::ExGetCrystalizingFail);
     ExecuteUIEvent(CrystalizingFailEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnChoose_Shape_Shifting_Item(INT ShapeType, INT ShapeShiftingType, INT ClassID)
 {
+    guard(NConsoleWnd::OnChoose_Shape_Shifting_Item);
     NCParam Param;
     Param.AddParam(TEXT("ShapeType"), ShapeType);
     Param.AddParam(TEXT("ShapeShiftingType"), ShapeShiftingType);
     Param.AddParam(TEXT("ClassID"), ClassID);
     ExecuteUIEvent(ShapeShiftingChooseEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnShape_Shifting_Result(INT Result, INT WeaponClassID, INT LookWeaponClassID, INT CurrentPeriod)
 {
+    guard(NConsoleWnd::OnShape_Shifting_Result);
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
     Param.AddParam(TEXT("WeaponClassID"), WeaponClassID);
     Param.AddParam(TEXT("LookWeaponClassID"), LookWeaponClassID);
     Param.AddParam(TEXT("CurrentPeriod"), CurrentPeriod);
     ExecuteUIEvent(ShapeShiftingResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnPut_Shape_Shifting_Target_Item_Result(INT Result, SQWORD Zovuz)
 {
+    guard(NConsoleWnd::OnPut_Shape_Shifting_Target_Item_Result);
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
     Param.AddParam(TEXT("Zovuz"), Zovuz);
     ExecuteUIEvent(ShapeShiftingTargetResultEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnPut_Shape_Shifting_Extraction_Item_Result(INT Result)
 {
+    guard(NConsoleWnd::OnPut_Shape_Shifting_Extraction_Item_Result);
     RaiseTransformResult(ShapeShiftingExtractionResultEvent, TEXT("Result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveEnsoulWndShow()
 {
+    guard(NConsoleWnd::ReceiveEnsoulWndShow);
     ExecuteUIEvent(EnsoulShowEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveEnsoulResult(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveEnsoulResult);
     RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnsoulResult"), EnsoulResultEvent, TEXT("Result"));
+    unguard;
 }
 
 void NConsoleWnd::ReceiveShowEnSoulExtraction()
 {
+    guard(NConsoleWnd::ReceiveShowEnSoulExtraction);
     ExecuteUIEvent(EnsoulExtractionShowEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveEnSoulExtractionResult(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveEnSoulExtractionResult);
     RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnSoulExtractionResult"), EnsoulExtractionResultEvent,
                       TEXT("ExtractionResult"));
+    unguard;
 }
 
 // Flag 0: the server has no item to change; the player is told and the change is called off.
 void NConsoleWnd::OnChangeAttributeItemListStart(INT GroupID, INT Flag)
 {
+    guard(NConsoleWnd::OnChangeAttributeItemListStart);
     if (Flag)
     {
         RaiseTransformResult(ChangeAttributeListStartEvent, TEXT("groupID"), GroupID);
@@ -490,17 +569,21 @@ void NConsoleWnd::OnChangeAttributeItemListStart(INT GroupID, INT Flag)
     AddSystemMessage(ChangeAttributeCancelledMessage);
     if (UGameEngine* Engine = GetEngine())
         Engine->GetNetworkHandler()->Request(TEXT("RequestChangeAttributeCancel"));
+    unguard;
 }
 
 void NConsoleWnd::OnChangeAttributeItemListAdd(const ItemSlotRecord& Item)
 {
+    guard(NConsoleWnd::OnChangeAttributeItemListAdd);
     NCParam Param;
     if (NWndUtil::ItemInfoToNCParam(Item, Param))
         ExecuteUIEvent(ChangeAttributeListAddEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnChangeAttributeItemDetail(INT Fire, INT Water, INT Wind, INT Earth, INT Holy, INT Unholy)
 {
+    guard(NConsoleWnd::OnChangeAttributeItemDetail);
     NCParam Param;
     Param.AddParam(TEXT("attr_fire"), Fire);
     Param.AddParam(TEXT("attr_water"), Water);
@@ -509,24 +592,31 @@ void NConsoleWnd::OnChangeAttributeItemDetail(INT Fire, INT Water, INT Wind, INT
     Param.AddParam(TEXT("attr_holy"), Holy);
     Param.AddParam(TEXT("attr_unholy"), Unholy);
     ExecuteUIEvent(ChangeAttributeDetailEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnChangeAttributeItemResult(INT Result)
 {
+    guard(NConsoleWnd::OnChangeAttributeItemResult);
     RaiseTransformResult(ChangeAttributeResultEvent, TEXT("result"), Result);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExShowUpgradeSystem(INT Flag)
 {
+    guard(NConsoleWnd::OnReceiveExShowUpgradeSystem);
     RaiseTransformResult(UpgradeSystemShowEvent, TEXT("Flag"), static_cast<SWORD>(Flag));
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExUpgradeSystemResult(INT Result, INT ResultID)
 {
+    guard(NConsoleWnd::OnReceiveExUpgradeSystemResult);
     NCParam Param;
     Param.AddParam(TEXT("Result"), static_cast<INT>(static_cast<SWORD>(Result)));
     Param.AddParam(TEXT("ResultID"), ResultID);
     ExecuteUIEvent(UpgradeSystemResultEvent, Param.GetText());
+    unguard;
 }
 
 namespace

@@ -94,13 +94,17 @@ void NConsoleWnd::UpdateInventoryItem(INT WorkType, const ItemSlotRecord& Record
 
 void NConsoleWnd::SetItemUsability(INT Mode, const TArray<INT>& ClassIDs)
 {
+    guard(NConsoleWnd::SetItemUsability);
     if (m_pInventoryManager)
         m_pInventoryManager->SetItemUsability(Mode, ClassIDs);
+    unguard;
 }
 
 void NConsoleWnd::EndItemList()
 {
+    guard(NConsoleWnd::EndItemList);
     RaiseEmptyEvent(InventoryListEndEvent);
+    unguard;
 }
 
 void NConsoleWnd::OnExStorageMaxCountPacket(QvParamStack& Stack)
@@ -146,6 +150,7 @@ void NConsoleWnd::ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1
 
 void NConsoleWnd::AddRecommandedData(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AddRecommandedData);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddRecommandedData"));
     NCPawnCreateWnd::FRecommendedValues Block;
     for (INT& Value : Block)
@@ -153,12 +158,15 @@ void NConsoleWnd::AddRecommandedData(QvParamStack& Stack)
     NCWnd* Window = m_pConsole ? m_pConsole->GetNativeWindows().PawnCreateWnd : nullptr;
     if (Window && Values.IsValid())
         static_cast<NCPawnCreateWnd*>(Window)->AddRecommandedData(Block);
+    unguard;
 }
 
 void NConsoleWnd::RequestItemList()
 {
+    guard(NConsoleWnd::RequestItemList);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestItemList();
+    unguard;
 }
 
 void NConsoleWnd::RequestUseItem(INT ServerID)
@@ -175,39 +183,51 @@ void NConsoleWnd::RequestUseItem(INT ServerID)
 
 void NConsoleWnd::RequestDropItem(ItemSlotRecord Record, FLOAT X, FLOAT Y, FLOAT Z)
 {
+    guard(NConsoleWnd::RequestDropItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestDropItem(Record, X, Y, Z);
+    unguard;
 }
 
 void NConsoleWnd::RequestDestroyItem(ItemSlotRecord Record)
 {
+    guard(NConsoleWnd::RequestDestroyItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestDestroyItem(Record);
+    unguard;
 }
 
 void NConsoleWnd::RequestUnequipItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestUnequipItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestUnequipItem(Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestCrystallizeItem(INT ServerID, SQWORD Amount)
 {
+    guard(NConsoleWnd::RequestCrystallizeItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestCrystallizeItem(ServerID, Amount);
+    unguard;
 }
 
 void NConsoleWnd::RequestCrystallizeItemCancel()
 {
+    guard(NConsoleWnd::RequestCrystallizeItemCancel);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestCrystallizeItemCancel();
+    unguard;
 }
 
 void NConsoleWnd::ReceivePetItemList()
 {
+    guard(NConsoleWnd::ReceivePetItemList);
     if (m_pDataManager)
         m_pDataManager->PetInventoryClear();
     RaiseEmptyEvent(PetInventoryListEvent);
+    unguard;
 }
 
 void NConsoleWnd::AddPetInventoryItem(const ItemSlotRecord& Record)

@@ -44,22 +44,30 @@ void NConsoleWnd::MultiSellInfoListBegin(INT GroupID, INT ShowType, INT Repeat, 
 
 void NConsoleWnd::MultiSellInfoListEntry(INT InfoID, INT BuyType, const ItemSlotRecord& Record, INT VariantFlag)
 {
+    guard(NConsoleWnd::MultiSellInfoListEntry);
     RaiseMultiSellItem(MultiSellListEntryEvent, InfoID, BuyType, Record, VariantFlag);
+    unguard;
 }
 
 void NConsoleWnd::MultiSellInfoListItemA(INT InfoID, const ItemSlotRecord& Record, INT VariantFlag)
 {
+    guard(NConsoleWnd::MultiSellInfoListItemA);
     RaiseMultiSellItem(MultiSellListItemAEvent, InfoID, -1, Record, VariantFlag);
+    unguard;
 }
 
 void NConsoleWnd::MultiSellInfoListItemB(INT InfoID, const ItemSlotRecord& Record, INT VariantFlag)
 {
+    guard(NConsoleWnd::MultiSellInfoListItemB);
     RaiseMultiSellItem(MultiSellListItemBEvent, InfoID, -1, Record, VariantFlag);
+    unguard;
 }
 
 void NConsoleWnd::MultiSellInfoListEnd(INT VariantFlag)
 {
+    guard(NConsoleWnd::MultiSellInfoListEnd);
     ExecuteUIEvent(VariantEvent(MultiSellListEndEvent, VariantFlag), FString());
+    unguard;
 }
 
 void NConsoleWnd::MultiSellResult(QvParamStack& Stack)

@@ -17,19 +17,25 @@ constexpr INT MarketListLineEvent = 4861;
 
 void NConsoleWnd::AddPrivateMarketMerchantInfo(INT MerchantID, const FString& Name, FLOAT X, FLOAT Y, FLOAT Z)
 {
+    guard(NConsoleWnd::AddPrivateMarketMerchantInfo);
     if (m_pDataManager)
         m_pDataManager->AddPrivateMarketMerchantInfo(MerchantID, Name, X, Y, Z);
+    unguard;
 }
 
 void NConsoleWnd::AddPrivateMarketItemInfo(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddPrivateMarketItemInfo);
     if (m_pDataManager)
         m_pDataManager->AddPrivateMarketItemInfo(Record);
+    unguard;
 }
 
 void NConsoleWnd::OnShowPrivateMarketList()
 {
+    guard(NConsoleWnd::OnShowPrivateMarketList);
     ExecuteUIEvent(MarketListStartEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnAddPrivateMarketList(QvParamStack& Stack)
@@ -53,7 +59,9 @@ void NConsoleWnd::OnAddPrivateMarketList(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestRefreshPrivateMarketInfo()
 {
+    guard(NConsoleWnd::RequestRefreshPrivateMarketInfo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestRefreshPrivateMarketInfo")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestMoveToMerchant(INT MerchantID)

@@ -64,58 +64,78 @@ void RaiseTradeResult(INT EventID, INT ItemID, SQWORD Amount, const FString& Cha
 
 void NConsoleWnd::StartPrivateStoreList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::StartPrivateStoreList);
     RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreList"), TEXT("buy"),
                    {TEXT("userID"), TEXT("bulk"), TEXT("zovuz"), TEXT("nInventoryItemCount")});
+    unguard;
 }
 
 void NConsoleWnd::StartPrivateStoreManageList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::StartPrivateStoreManageList);
     RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreManageList"), TEXT("sellList"),
                    {TEXT("userID"), TEXT("bulk"), TEXT("zovuz")});
+    unguard;
 }
 
 void NConsoleWnd::StartPrivateStoreBuyList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::StartPrivateStoreBuyList);
     RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreBuyList"), TEXT("sell"),
                    {TEXT("userID"), TEXT("zovuz"), TEXT("nInventoryItemCount")});
+    unguard;
 }
 
 void NConsoleWnd::StartPrivateStoreBuyManageList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::StartPrivateStoreBuyManageList);
     RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreBuyManageList"), TEXT("buyList"),
                    {TEXT("userID"), TEXT("zovuz")});
+    unguard;
 }
 
 void NConsoleWnd::AddPrivateStoreList(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddPrivateStoreList);
     if (Record.ClassID != -1)
         RaiseStoreItem(TEXT("buy"), TEXT("topList"), Record);
+    unguard;
 }
 
 void NConsoleWnd::AddPrivateStoreBuyList(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddPrivateStoreBuyList);
     if (Record.ClassID != -1)
         RaiseStoreItem(TEXT("sell"), TEXT("topList"), Record);
+    unguard;
 }
 
 void NConsoleWnd::AddPrivateStoreManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second)
 {
+    guard(NConsoleWnd::AddPrivateStoreManageList);
     RaiseManagedItems(TEXT("sellList"), Record, Second);
+    unguard;
 }
 
 void NConsoleWnd::AddPrivateStoreBuyManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second)
 {
+    guard(NConsoleWnd::AddPrivateStoreBuyManageList);
     RaiseManagedItems(TEXT("buyList"), Record, Second);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExPrivateStoreBuyingResult(INT ItemID, SQWORD Amount, const FString& CharName)
 {
+    guard(NConsoleWnd::OnReceiveExPrivateStoreBuyingResult);
     RaiseTradeResult(PrivateStoreBuyingResultEvent, ItemID, Amount, CharName);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExPrivateStoreSellingResult(INT ItemID, SQWORD Amount, const FString& CharName)
 {
+    guard(NConsoleWnd::OnReceiveExPrivateStoreSellingResult);
     RaiseTradeResult(PrivateStoreSellingResultEvent, ItemID, Amount, CharName);
+    unguard;
 }
 
 INT NConsoleWnd::SetPrivateStoreWholeMsg(const FString& Message)
@@ -125,39 +145,53 @@ INT NConsoleWnd::SetPrivateStoreWholeMsg(const FString& Message)
 
 INT NConsoleWnd::RequestPrivateStoreSellMessageSet(const FString& Message)
 {
+    guard(NConsoleWnd::RequestPrivateStoreSellMessageSet);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestPrivateStoreSellMessageSet"), Message)
                      : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreBuyMessageSet(const FString& Message)
 {
+    guard(NConsoleWnd::RequestPrivateStoreBuyMessageSet);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestPrivateStoreBuyMessageSet"), Message)
                      : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreSellQuit()
 {
+    guard(NConsoleWnd::RequestPrivateStoreSellQuit);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPrivateStoreSellQuit")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreBuyQuit()
 {
+    guard(NConsoleWnd::RequestPrivateStoreBuyQuit);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPrivateStoreBuyQuit")) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreSellListSet(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPrivateStoreSellListSet);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreSellListSet"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreBuyListSet(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPrivateStoreBuyListSet);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreBuyListSet"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPrivateStoreSell(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPrivateStoreSell);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreSell"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::SendPrivateStoreBuyList(QvParamStack& Stack)
@@ -174,8 +208,10 @@ INT NConsoleWnd::SendPrivateStoreBuyList(QvParamStack& Stack)
 
 void NConsoleWnd::ShowCalc(INT ClassID)
 {
+    guard(NConsoleWnd::ShowCalc);
     if (ClassID == CalculatorClassID)
         ExecuteUIEvent(CalculatorEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::RequestSaveInventoryOrder(const TArray<INT>& Values)

@@ -88,6 +88,7 @@ void RaiseRecipeID(INT EventID, INT RecipeID)
 
 void NConsoleWnd::ReceiveRecipeBookItemList(INT Type, INT CurrentMP)
 {
+    guard(NConsoleWnd::ReceiveRecipeBookItemList);
     NCParam Param;
     Param.AddParam(TEXT("Type"), Type);
     Param.AddParam(TEXT("CurrentMP"), CurrentMP);
@@ -96,17 +97,21 @@ void NConsoleWnd::ReceiveRecipeBookItemList(INT Type, INT CurrentMP)
     FlashParams.AddMember("Type", Type);
     FlashParams.AddMember("CurrentMP", CurrentMP);
     ExecuteGFxEvent(RecipeBookItemListEvent, &FlashParams);
+    unguard;
 }
 
 void NConsoleWnd::AddRecipeBookItem(INT RecipeID)
 {
+    guard(NConsoleWnd::AddRecipeBookItem);
     RaiseRecipeID(RecipeBookItemEvent, RecipeID);
+    unguard;
 }
 
 void NConsoleWnd::AddRecipeBookItem2(INT) {}
 
 void NConsoleWnd::ReceiveRecipeItemMakeInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::ReceiveRecipeItemMakeInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveRecipeItemMakeInfo"));
     const INT RecipeID = Values.ReadInt();
     const INT CurrentMP = Values.ReadInt();
@@ -126,45 +131,57 @@ void NConsoleWnd::ReceiveRecipeItemMakeInfo(QvParamStack& Stack)
     Param.AddParam(TEXT("Type"), Type);
     Param.AddParam(TEXT("UseOffering"), UseOffering);
     ExecuteUIEvent(RecipeItemMakeInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveRecipeShopManageList(INT Type, INT, INT)
 {
+    guard(NConsoleWnd::ReceiveRecipeShopManageList);
     NCParam Param;
     Param.AddParam(TEXT("Type"), Type);
     ExecuteUIEvent(RecipeShopManageListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::AddRecipeShopManageItem(INT RecipeID, INT)
 {
+    guard(NConsoleWnd::AddRecipeShopManageItem);
     RaiseRecipeID(RecipeShopManageItemEvent, RecipeID);
+    unguard;
 }
 
 void NConsoleWnd::AddRecipeShopRegisterdItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee)
 {
+    guard(NConsoleWnd::AddRecipeShopRegisterdItem);
     RaiseRecipeItem(RecipeShopRegisteredItemEvent, RecipeID, CanbeMade, MakingFee);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveRecipeShopSellList(INT ServerID, INT CurrentMP, INT MaxMP, SQWORD Zovuz)
 {
+    guard(NConsoleWnd::ReceiveRecipeShopSellList);
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), ServerID);
     Param.AddParam(TEXT("CurrentMP"), CurrentMP);
     Param.AddParam(TEXT("MaxMP"), MaxMP);
     Param.AddParam(TEXT("Zovuz"), Zovuz);
     ExecuteUIEvent(RecipeShopSellListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveRecipeShopSellList2(INT) {}
 
 void NConsoleWnd::AddRecipeShopSellItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee)
 {
+    guard(NConsoleWnd::AddRecipeShopSellItem);
     RaiseRecipeItem(RecipeShopSellItemEvent, RecipeID, CanbeMade, MakingFee);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveRecipeShopItemInfo(INT MerchantID, INT RecipeID, INT CurrentMP, INT MaxMP, INT MakingResult,
                                             SQWORD Zovuz, INT UseOffering, SQWORD MaxOffering)
 {
+    guard(NConsoleWnd::ReceiveRecipeShopItemInfo);
     SetRecipeOfferingData(RecipeShopOffering, RecipeID, MaxOffering);
     NCParam Param;
     Param.AddParam(TEXT("MerchantID"), MerchantID);
@@ -184,6 +201,7 @@ void NConsoleWnd::ReceiveRecipeShopItemInfo(INT MerchantID, INT RecipeID, INT Cu
     FlashParams.AddMember("MakingResult", MakingResult);
     FlashParams.AddMember("Zovuz", static_cast<DOUBLE>(Zovuz));
     ExecuteGFxEvent(RecipeShopItemInfoEvent, &FlashParams);
+    unguard;
 }
 
 namespace

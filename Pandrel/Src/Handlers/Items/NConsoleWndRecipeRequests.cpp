@@ -30,12 +30,16 @@ QvParamStack OfferingStack(INT Leading, const TArray<FOfferingItemList>& Offerin
 
 INT NConsoleWnd::RequestRecipeBookOpen(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestRecipeBookOpen);
     return RECIPE_NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestRecipeBookOpen"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeItemDelete(INT RecipeID)
 {
+    guard(NConsoleWnd::RequestRecipeItemDelete);
     return RECIPE_NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRecipeItemDelete"), RecipeID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeItemMakeSelf(INT RecipeID, INT Value, const TArray<FOfferingItemList>& Offering)
@@ -47,7 +51,9 @@ INT NConsoleWnd::RequestRecipeItemMakeSelf(INT RecipeID, INT Value, const TArray
 
 INT NConsoleWnd::RequestRecipeShopListSet(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestRecipeShopListSet);
     return RECIPE_NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestRecipeShopListSet"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeShopMakeDo(INT OwnerID, INT RecipeID, SQWORD Fee, INT Value,
@@ -60,20 +66,28 @@ INT NConsoleWnd::RequestRecipeShopMakeDo(INT OwnerID, INT RecipeID, SQWORD Fee, 
 
 INT NConsoleWnd::RequestRecipeShopMakeInfo(INT OwnerID, INT RecipeID)
 {
+    guard(NConsoleWnd::RequestRecipeShopMakeInfo);
     return RECIPE_NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestRecipeShopMakeInfo"), OwnerID, RecipeID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeShopManageQuit()
 {
+    guard(NConsoleWnd::RequestRecipeShopManageQuit);
     return RECIPE_NETWORK_OR_ZERO(Request(TEXT("RequestRecipeShopManageQuit")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeShopMessageSet(const TCHAR* Message)
 {
+    guard(NConsoleWnd::RequestRecipeShopMessageSet);
     return RECIPE_NETWORK_OR_ZERO(RequestWithText(TEXT("RequestRecipeShopMessageSet"), Message));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRecipeShopSellList(INT OwnerID)
 {
+    guard(NConsoleWnd::RequestRecipeShopSellList);
     return RECIPE_NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRecipeShopSellList"), OwnerID));
+    unguard;
 }

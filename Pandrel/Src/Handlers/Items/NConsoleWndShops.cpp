@@ -24,20 +24,26 @@ void NConsoleWnd::ReceiveBuyPacket(SQWORD Zovuz, INT MerchantID, INT ItemCount)
 
 void NConsoleWnd::AddBuyItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddBuyItem);
     RaiseItemEvent(ShopItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveSellPacket(INT ItemCount)
 {
+    guard(NConsoleWnd::ReceiveSellPacket);
     NCParam Param;
     Param.AddParam(TEXT("type"), FString(TEXT("sell")));
     Param.AddParam(TEXT("nInventoryItemCount"), ItemCount);
     ExecuteUIEvent(ShopListStartEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::AddSellItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddSellItem);
     RaiseItemEvent(ShopItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::ReceivePreviewPacket(INT NpcID, SQWORD Zovuz, INT MerchantID)
@@ -55,7 +61,9 @@ void NConsoleWnd::ReceivePreviewPacket(INT NpcID, SQWORD Zovuz, INT MerchantID)
 
 void NConsoleWnd::AddPreviewItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddPreviewItem);
     RaiseItemEvent(ShopItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveManorSellPacket(SQWORD Zovuz, INT MerchantID)
@@ -73,7 +81,9 @@ void NConsoleWnd::ReceiveManorSellPacket(SQWORD Zovuz, INT MerchantID)
 
 void NConsoleWnd::AddManorSellItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddManorSellItem);
     RaiseItemEvent(ManorItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveManorBuyPacket(SQWORD Zovuz, INT ItemCount, INT MerchantID)
@@ -91,31 +101,41 @@ void NConsoleWnd::ReceiveManorBuyPacket(SQWORD Zovuz, INT ItemCount, INT Merchan
 
 void NConsoleWnd::AddManorBuyItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddManorBuyItem);
     RaiseItemEvent(ManorItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::RequestBuyItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestBuyItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuyItem"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestSellItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSellItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSellItem"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestPreviewItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPreviewItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPreviewItem"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestBuySeed(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestBuySeed);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuySeed"), Stack);
+    unguard;
 }
 
 namespace

@@ -18,39 +18,53 @@ constexpr INT UnlockScrollEtcType = 71;
 
 void NConsoleWnd::UpdatePeriodItem(INT ServerID, INT Seconds)
 {
+    guard(NConsoleWnd::UpdatePeriodItem);
     NCPeriodItemManager::GetObjPtr()->UpdatePeriodItem(ServerID, Seconds);
+    unguard;
 }
 
 void NConsoleWnd::UpdateWareHousePeriodItem(INT ItemID, INT Seconds)
 {
+    guard(NConsoleWnd::UpdateWareHousePeriodItem);
     NCPeriodItemManager::GetObjPtr()->UpdateWareHousePeriodItem(ItemID, Seconds);
+    unguard;
 }
 
 void NConsoleWnd::InitializePremiumItemList()
 {
+    guard(NConsoleWnd::InitializePremiumItemList);
     NCPremiumItemManager::GetObjPtr()->Initialize();
+    unguard;
 }
 
 INT NConsoleWnd::AddPremiumItem(INT DBIDLow, INT DBIDHigh, INT Gift, INT ItemClassID, INT AmountLow, INT AmountHigh,
                                 const FString& SenderName)
 {
+    guard(NConsoleWnd::AddPremiumItem);
     return NCPremiumItemManager::GetObjPtr()->AddPremiumItem(DBIDLow, DBIDHigh, Gift, ItemClassID, AmountLow,
                                                              AmountHigh, SenderName);
+    unguard;
 }
 
 void NConsoleWnd::ShowPremiumItemList()
 {
+    guard(NConsoleWnd::ShowPremiumItemList);
     NCPremiumItemManager::GetObjPtr()->HandlePremiumItemList();
+    unguard;
 }
 
 void NConsoleWnd::ShowPremiumItemAlarm()
 {
+    guard(NConsoleWnd::ShowPremiumItemAlarm);
     NCPremiumItemManager::GetObjPtr()->HandlePremiumItemAlarm();
+    unguard;
 }
 
 void NConsoleWnd::RequestWithDrawItemInfo(INT Index, SQWORD& ItemDBID, INT& ItemClassID, SQWORD& Amount)
 {
+    guard(NConsoleWnd::RequestWithDrawItemInfo);
     NCPremiumItemManager::GetObjPtr()->GetWithDrawItemInfo(Index, ItemDBID, ItemClassID, Amount);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExChooseLockedItem(INT ScrollClassID)
@@ -71,10 +85,12 @@ void NConsoleWnd::OnReceiveExChooseLockedItem(INT ScrollClassID)
 
 void NConsoleWnd::OnReceiveExLockedResult(INT LockFlag, INT Result)
 {
+    guard(NConsoleWnd::OnReceiveExLockedResult);
     NCParam Param;
     Param.AddParam(TEXT("Lock"), INT(static_cast<signed char>(LockFlag)));
     Param.AddParam(TEXT("Result"), INT(static_cast<signed char>(Result)));
     ExecuteUIEvent(LockResultEvent, Param.GetText());
+    unguard;
 }
 
 namespace

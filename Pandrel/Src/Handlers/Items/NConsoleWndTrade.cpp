@@ -75,17 +75,23 @@ void NConsoleWnd::ReceiveTradeStart(INT PartnerID, INT RelationBits, INT Partner
 
 void NConsoleWnd::AddTradeInventoryItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddTradeInventoryItem);
     RaiseTradeItem(Record, TEXT("inventoryList"));
+    unguard;
 }
 
 void NConsoleWnd::AddTradeOwnItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddTradeOwnItem);
     RaiseTradeItem(Record, TEXT("myList"));
+    unguard;
 }
 
 void NConsoleWnd::AddTradeOtherItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddTradeOtherItem);
     RaiseTradeItem(Record, TEXT("otherList"));
+    unguard;
 }
 
 void NConsoleWnd::UpdateTradeInventoryItem(INT Kind, const ItemSlotRecord& Record)
@@ -102,30 +108,40 @@ void NConsoleWnd::UpdateTradeInventoryItem(INT Kind, const ItemSlotRecord& Recor
 
 void NConsoleWnd::TradePressOtherOk()
 {
+    guard(NConsoleWnd::TradePressOtherOk);
     RaiseEmptyEvent(TradeOtherOkEvent);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveTradeDoneMsg(INT)
 {
+    guard(NConsoleWnd::ReceiveTradeDoneMsg);
     RaiseEmptyEvent(TradeDoneEvent);
+    unguard;
 }
 
 void NConsoleWnd::AnswerTradeRequest(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AnswerTradeRequest);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("AnswerTradeRequest"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestAddTradeItem(ItemSlotRecord Record)
 {
+    guard(NConsoleWnd::RequestAddTradeItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestAddTradeItem(Record);
+    unguard;
 }
 
 void NConsoleWnd::RequestTradeDone(INT Value)
 {
+    guard(NConsoleWnd::RequestTradeDone);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestTradeDone(Value);
+    unguard;
 }
 
 namespace

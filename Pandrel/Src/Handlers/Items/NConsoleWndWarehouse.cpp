@@ -53,7 +53,9 @@ void NConsoleWnd::ReceiveWithdrawPacket(INT Category, SQWORD Zovuz, INT ItemCoun
 
 void NConsoleWnd::AddDepositItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddDepositItem);
     RaiseItemEvent(WarehouseItemEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::AddWithdrawItem(const ItemSlotRecord& Record)
@@ -69,7 +71,9 @@ void NConsoleWnd::AddWithdrawItem(const ItemSlotRecord& Record)
 
 void NConsoleWnd::DeleteWareHouseItem(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::DeleteWareHouseItem);
     RaiseItemEvent(WarehouseItemDeleteEvent, Record);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveWareHouseDonePacket(QvParamStack& Stack)
@@ -84,12 +88,16 @@ void NConsoleWnd::ReceiveWareHouseDonePacket(QvParamStack& Stack)
 
 void NConsoleWnd::InventoryStackableItemList(INT Category, const TArray<INT>& ClassIDs)
 {
+    guard(NConsoleWnd::InventoryStackableItemList);
     m_InventoryStackables.Set(WarehouseCategory(Category), ClassIDs);
+    unguard;
 }
 
 void NConsoleWnd::WareHouseStackableItemList(INT Category, const TArray<INT>& ClassIDs)
 {
+    guard(NConsoleWnd::WareHouseStackableItemList);
     m_WareHouseStackables.Set(WarehouseCategory(Category), ClassIDs);
+    unguard;
 }
 
 UBOOL NConsoleWnd::HasStackableItemInInventory(INT Category, INT ClassID) const
@@ -104,79 +112,103 @@ UBOOL NConsoleWnd::HasStackableItemInWareHouse(INT Category, INT ClassID) const
 
 void NConsoleWnd::StartPackageToList()
 {
+    guard(NConsoleWnd::StartPackageToList);
     RaiseEmptyEvent(PackageTargetListStartEvent);
+    unguard;
 }
 
 void NConsoleWnd::AddPackageToList(INT CharacterID, const FString& Name)
 {
+    guard(NConsoleWnd::AddPackageToList);
     NCParam Param;
     Param.AddParam(TEXT("id"), CharacterID);
     Param.AddParam(TEXT("name"), Name);
     ExecuteUIEvent(PackageTargetEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::StartSendableItemList(INT DestinationID, SQWORD Zovuz)
 {
+    guard(NConsoleWnd::StartSendableItemList);
     NCParam Param;
     Param.AddParam(TEXT("zovuz"), Zovuz);
     Param.AddParam(TEXT("destinationID"), DestinationID);
     ExecuteUIEvent(SendableListStartEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::AddSendableItemList(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::AddSendableItemList);
     RaiseItemEvent(SendableItemEvent, Record);
+    unguard;
 }
 
 INT NConsoleWnd::OnStartRefundList(INT ItemCount)
 {
+    guard(NConsoleWnd::OnStartRefundList);
     NCParam Param;
     Param.AddParam(TEXT("type"), FString(TEXT("refund")));
     Param.AddParam(TEXT("nInventoryItemCount"), ItemCount);
     ExecuteUIEvent(ShopListStartEvent, Param.GetText());
     return 1;
+    unguard;
 }
 
 INT NConsoleWnd::OnAddRefundList(const ItemSlotRecord& Record)
 {
+    guard(NConsoleWnd::OnAddRefundList);
     RaiseItemEvent(ShopItemEvent, Record);
     return 1;
+    unguard;
 }
 
 INT NConsoleWnd::OnEndTransactionList(INT ListType)
 {
+    guard(NConsoleWnd::OnEndTransactionList);
     RaiseIntEvent(ShopListEndEvent, TEXT("type"), WarehouseCategory(ListType));
     return 1;
+    unguard;
 }
 
 void NConsoleWnd::RequestWarehouseDeposit(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestWarehouseDeposit);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestWarehouseDeposit"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestWarehouseWithdraw(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestWarehouseWithdraw);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestWarehouseWithdraw"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestPackageSendableItemList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPackageSendableItemList);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPackageSendableItemList"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestPackageSend(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPackageSend);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPackageSend"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::RequestRefundItem(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestRefundItem);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestRefundItem"), Stack);
+    unguard;
 }
 
 namespace

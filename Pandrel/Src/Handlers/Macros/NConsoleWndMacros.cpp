@@ -35,33 +35,43 @@ void NConsoleWnd::ReceiveMacroListInfo(INT, INT, const MacroRecord& Record, BYTE
 
 void NConsoleWnd::ReceiveMacroListInfoEnd()
 {
+    guard(NConsoleWnd::ReceiveMacroListInfoEnd);
     if (m_pDataManager)
         m_pDataManager->MacroSort();
     ExecuteUIEvent(MacroListEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::SetUpMacroHitTime(INT SkillID, INT, INT Milliseconds)
 {
+    guard(NConsoleWnd::SetUpMacroHitTime);
     if (m_pDataManager)
         m_pDataManager->MacroSetUpHitTime(SkillID, Milliseconds);
+    unguard;
 }
 
 void NConsoleWnd::NotifyToPickUpMacro()
 {
+    guard(NConsoleWnd::NotifyToPickUpMacro);
     if (m_pDataManager)
         m_pDataManager->MacroNotifyToPickUp();
+    unguard;
 }
 
 void NConsoleWnd::SetUpMacroTarget()
 {
+    guard(NConsoleWnd::SetUpMacroTarget);
     if (m_pDataManager)
         m_pDataManager->MacroSetUpTarget();
+    unguard;
 }
 
 void NConsoleWnd::StopAllMacro()
 {
+    guard(NConsoleWnd::StopAllMacro);
     if (m_pDataManager)
         m_pDataManager->MacroStopAllExecution();
+    unguard;
 }
 
 void NConsoleWnd::ShowMessageDialogBox(INT SystemMsgID)

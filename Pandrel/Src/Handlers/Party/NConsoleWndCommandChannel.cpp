@@ -232,49 +232,67 @@ void NConsoleWnd::OnMpccPartyMasterList(const TArray<FString>& Names)
 
 INT NConsoleWnd::RequestExMPCCShowPartyMembersInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExMPCCShowPartyMembersInfo);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestExMPCCShowPartyMembersInfo"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::AnswerJoinMPCC(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AnswerJoinMPCC);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("AnswerJoinMPCC"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestMpccPartymasterList()
 {
+    guard(NConsoleWnd::RequestMpccPartymasterList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestMpccPartymasterList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestWithdrawMpccRoom()
 {
+    guard(NConsoleWnd::RequestWithdrawMpccRoom);
     return NETWORK_OR_ZERO(Request(TEXT("RequestWithdrawMpccRoom")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestDismissMpccRoom()
 {
+    guard(NConsoleWnd::RequestDismissMpccRoom);
     return NETWORK_OR_ZERO(Request(TEXT("RequestDismissMpccRoom")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestOustFromMpccRoom(INT MemberID)
 {
+    guard(NConsoleWnd::RequestOustFromMpccRoom);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestOustFromMpccRoom"), MemberID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestJoinMpccRoom(INT First, INT Second)
 {
+    guard(NConsoleWnd::RequestJoinMpccRoom);
     return NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestJoinMpccRoom"), First, Second));
+    unguard;
 }
 
 INT NConsoleWnd::RequestManageMpccRoom(INT First, INT Second, INT Third, INT Fourth, INT Fifth, const FString& Title)
 {
+    guard(NConsoleWnd::RequestManageMpccRoom);
     return NETWORK_OR_ZERO(RequestWithArguments(TEXT("RequestManageMpccRoom"),
                                                 {appItoa(First), appItoa(Second), appItoa(Third), appItoa(Fourth),
                                                  appItoa(Fifth), Title}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestListMpccWaiting(INT First, INT Second, INT Third)
 {
+    guard(NConsoleWnd::RequestListMpccWaiting);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestListMpccWaiting"), {First, Second, Third}));
+    unguard;
 }
 
 namespace

@@ -183,12 +183,16 @@ void NConsoleWnd::ReceiveDivideZovuzDone(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestMenteeWaitingList(INT First, INT Second, INT Third)
 {
+    guard(NConsoleWnd::RequestMenteeWaitingList);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestMenteeWaitingList"), {First, Second, Third}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestMentorCancel(INT Value, const FString& Name)
 {
+    guard(NConsoleWnd::RequestMentorCancel);
     return NETWORK_OR_ZERO(RequestWithArguments(TEXT("RequestMentorCancel"), {appItoa(Value), Name}));
+    unguard;
 }
 
 INT NConsoleWnd::ConfirmMenteeAdd(const FString& MentorName, INT Answer)
@@ -198,12 +202,16 @@ INT NConsoleWnd::ConfirmMenteeAdd(const FString& MentorName, INT Answer)
 
 INT NConsoleWnd::RequestMentorList()
 {
+    guard(NConsoleWnd::RequestMentorList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestMentorList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestMenteeAdd(const FString& Name)
 {
+    guard(NConsoleWnd::RequestMenteeAdd);
     return NETWORK_OR_ZERO(RequestWithArguments(TEXT("RequestMenteeAdd"), {Name}));
+    unguard;
 }
 
 namespace

@@ -200,7 +200,9 @@ void NConsoleWnd::OnExListPartyMatchingWaitingRoom(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestListPartyWating(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestListPartyWating);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestListPartyWating"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestManagePartyRoom(INT RoomNumber, INT MaxMembers, INT MinLevel, INT MaxLevel,
@@ -224,27 +226,37 @@ INT NConsoleWnd::RequestManagePartyRoom(INT RoomNumber, INT MaxMembers, INT MinL
 
 INT NConsoleWnd::RequestJoinPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestJoinPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestJoinPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestOustFromPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestOustFromPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestOustFromPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestDismissPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestDismissPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestDismissPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestWithdrawPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestWithdrawPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestWithdrawPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestAskJoinPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestAskJoinPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestAskJoinPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::SendPartyMatchWaitListRequest(QvParamStack& Stack)
@@ -254,18 +266,24 @@ INT NConsoleWnd::SendPartyMatchWaitListRequest(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestExitPartyMatchingWaitingRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExitPartyMatchingWaitingRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestExitPartyMatchingWaitingRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::AnswerJoinPartyRoom(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AnswerJoinPartyRoom);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("AnswerJoinPartyRoom"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPartyMatchWaitList(INT First, INT Second, INT Third, INT Fourth, const FString& Text)
 {
+    guard(NConsoleWnd::RequestPartyMatchWaitList);
     return NETWORK_OR_ZERO(RequestWithArguments(
         TEXT("RequestPartyMatchWaitList"), {appItoa(First), appItoa(Second), appItoa(Third), appItoa(Fourth), Text}));
+    unguard;
 }
 
 namespace

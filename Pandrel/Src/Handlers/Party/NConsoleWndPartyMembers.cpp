@@ -310,7 +310,9 @@ void NConsoleWnd::OnPartyMemberReNamed(INT CreatureID, INT bUseVirtualName, INT 
 
 INT NConsoleWnd::OnPartyMemberUpdateTacticalSign(INT ObjectID, INT Sign)
 {
+    guard(NConsoleWnd::OnPartyMemberUpdateTacticalSign);
     return m_pDataManager ? m_pDataManager->SetPartyMemberTacticalSign(ObjectID, Sign) : 0;
+    unguard;
 }
 
 void NConsoleWnd::OnExPartyPetWindowAdd(QvParamStack& Stack)
@@ -390,22 +392,28 @@ void NConsoleWnd::OnExPartyPetWindowDelete(QvParamStack& Stack)
 
 void NConsoleWnd::ClearPartyInfoMap()
 {
+    guard(NConsoleWnd::ClearPartyInfoMap);
     if (m_pInfoCache)
         m_pInfoCache->ClearPartyInfos();
+    unguard;
 }
 
 void NConsoleWnd::AddPartyInfo(PartyInfo* Record)
 {
+    guard(NConsoleWnd::AddPartyInfo);
     if (m_pInfoCache)
         m_pInfoCache->AddPartyInfo(Record);
     else
         delete Record;
+    unguard;
 }
 
 void NConsoleWnd::DeletePartyInfo(INT MemberID)
 {
+    guard(NConsoleWnd::DeletePartyInfo);
     if (m_pInfoCache)
         m_pInfoCache->DeletePartyInfo(MemberID);
+    unguard;
 }
 
 INT NConsoleWnd::GetPartyInfoCount()

@@ -42,7 +42,9 @@ QvParamStack AnswerStack(INT Answer)
 
 INT NConsoleWnd::IsPartyMember(INT CreatureID)
 {
+    guard(NConsoleWnd::IsPartyMember);
     return m_pDataManager && m_pDataManager->IsPartyMember(CreatureID) ? 1 : 0;
+    unguard;
 }
 
 void NConsoleWnd::ReceiveAskJoinParty(QvParamStack& Stack)
@@ -215,22 +217,30 @@ void NConsoleWnd::OnReceiveHandOverPartyMaster(INT Flag)
 
 INT NConsoleWnd::AnswerJoinParty(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AnswerJoinParty);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("AnswerJoinParty"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPartyLootingModify(INT Scheme)
 {
+    guard(NConsoleWnd::RequestPartyLootingModify);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestPartyLootingModify"), Scheme));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPartyLootingModifyAgreement(INT Answer)
 {
+    guard(NConsoleWnd::RequestPartyLootingModifyAgreement);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestPartyLootingModifyAgreement"), Answer));
+    unguard;
 }
 
 INT NConsoleWnd::RequestAskMemberShip()
 {
+    guard(NConsoleWnd::RequestAskMemberShip);
     return NETWORK_OR_ZERO(Request(TEXT("RequestAskMemberShip")));
+    unguard;
 }
 
 namespace

@@ -133,22 +133,30 @@ void NConsoleWnd::ReceivePetitionReplyAlarm()
 
 INT NConsoleWnd::RequestShowNewUserPetition()
 {
+    guard(NConsoleWnd::RequestShowNewUserPetition);
     return NETWORK_OR_ZERO(Request(TEXT("RequestShowNewUserPetition")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestShowStepTwo(INT CategoryID)
 {
+    guard(NConsoleWnd::RequestShowStepTwo);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestShowStepTwo"), CategoryID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestShowStepThree(INT CategoryID)
 {
+    guard(NConsoleWnd::RequestShowStepThree);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestShowStepThree"), CategoryID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPetitionFeedBack(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestPetitionFeedBack);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestPetitionFeedBack"), Stack));
+    unguard;
 }
 
 namespace

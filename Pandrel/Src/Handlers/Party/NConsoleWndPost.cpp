@@ -195,94 +195,130 @@ void NConsoleWnd::OnPostWriteEnd()
 
 void NConsoleWnd::OnDeleteReceivedPost(INT MailID)
 {
+    guard(NConsoleWnd::OnDeleteReceivedPost);
     RaiseIntEvent(ReceivedPostDeletedEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnOpenStateReceivedPost(INT MailID)
 {
+    guard(NConsoleWnd::OnOpenStateReceivedPost);
     RaiseIntEvent(ReceivedPostOpenedEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnReceivedStateReceivedPost(INT MailID)
 {
+    guard(NConsoleWnd::OnReceivedStateReceivedPost);
     RaiseIntEvent(ReceivedPostTakenEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnDeleteSentPost(INT MailID)
 {
+    guard(NConsoleWnd::OnDeleteSentPost);
     RaiseIntEvent(SentPostDeletedEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnOpenStateSentPost(INT MailID)
 {
+    guard(NConsoleWnd::OnOpenStateSentPost);
     RaiseIntEvent(SentPostOpenedEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnReceivedStateSentPost(INT MailID)
 {
+    guard(NConsoleWnd::OnReceivedStateSentPost);
     RaiseIntEvent(SentPostTakenEvent, TEXT("MailID"), MailID);
+    unguard;
 }
 
 void NConsoleWnd::OnReplyWritePost(INT bSuccess)
 {
+    guard(NConsoleWnd::OnReplyWritePost);
     RaiseIntEvent(WritePostReplyEvent, TEXT("Success"), bSuccess);
+    unguard;
 }
 
 #define NETWORK_OR_ZERO(Call) (m_pEngine ? m_pEngine->GetNetworkHandler()->Call : 0)
 
 INT NConsoleWnd::RequestSendPost(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSendPost);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestSendPost"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRequestReceivedPostList()
 {
+    guard(NConsoleWnd::RequestRequestReceivedPostList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestRequestReceivedPostList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestDeleteReceivedPost(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestDeleteReceivedPost);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestDeleteReceivedPost"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRequestReceivedPost(INT MailID)
 {
+    guard(NConsoleWnd::RequestRequestReceivedPost);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRequestReceivedPost"), MailID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestReceivePost(INT MailID)
 {
+    guard(NConsoleWnd::RequestReceivePost);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestReceivePost"), MailID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRejectPost(INT MailID)
 {
+    guard(NConsoleWnd::RequestRejectPost);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRejectPost"), MailID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRequestSentPostList()
 {
+    guard(NConsoleWnd::RequestRequestSentPostList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestRequestSentPostList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestDeleteSentPost(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestDeleteSentPost);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestDeleteSentPost"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestRequestSentPost(INT MailID)
 {
+    guard(NConsoleWnd::RequestRequestSentPost);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRequestSentPost"), MailID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestCancelSentPost(INT MailID)
 {
+    guard(NConsoleWnd::RequestCancelSentPost);
     return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestCancelSentPost"), MailID));
+    unguard;
 }
 
 INT NConsoleWnd::RequestPostItemList()
 {
+    guard(NConsoleWnd::RequestPostItemList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestPostItemList")));
+    unguard;
 }
 
 namespace

@@ -66,7 +66,9 @@ void NConsoleWnd::OnExNeedToChangeName(QvParamStack& Stack)
 
 INT NConsoleWnd::IsInterfaceFocused(INT First, INT Second)
 {
+    guard(NConsoleWnd::IsInterfaceFocused);
     return m_pVirtualWndMain ? m_pVirtualWndMain->IsInterfaceFocused(First, Second) : 0;
+    unguard;
 }
 
 void NConsoleWnd::SetTutorialList(const BYTE* Block)
@@ -94,7 +96,9 @@ void NConsoleWnd::OnShowPCCafeCouponShowUI()
 
 INT NConsoleWnd::HasItemOfClass(INT ClassID)
 {
+    guard(NConsoleWnd::HasItemOfClass);
     return m_pInventoryManager && m_pInventoryManager->GetServerID(ClassID) > 0 ? 1 : 0;
+    unguard;
 }
 
 void NConsoleWnd::OnTypeAndValue(INT Type, INT Value)
@@ -169,25 +173,33 @@ INT NConsoleWnd::RequestUserBanInfo(INT CharacterID)
 
 INT NConsoleWnd::RequestBuySellUIClose()
 {
+    guard(NConsoleWnd::RequestBuySellUIClose);
     return NETWORK_OR_ZERO(Request(TEXT("RequestBuySellUIClose")));
+    unguard;
 }
 
 INT NConsoleWnd::AnswerCoupleAction(INT First, INT Second, INT Third)
 {
+    guard(NConsoleWnd::AnswerCoupleAction);
     QvParamStack Stack;
     for (const INT Value : {First, Second, Third})
         Stack.PushBack(static_cast<SQWORD>(Value));
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("AnswerCoupleAction"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestExSetTutorial(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExSetTutorial);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestExSetTutorial"), Stack));
+    unguard;
 }
 
 INT NConsoleWnd::RequestChangeCharacterName(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestChangeCharacterName);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestChangeCharacterName"), Stack));
+    unguard;
 }
 
 namespace

@@ -81,10 +81,12 @@ void NConsoleWnd::OnSendAgitFucntionInfo(INT, FAgitFunctionInfo& Info)
 
 void NConsoleWnd::OnReponseCheckAvailability(const FAgitAvailability& Answer)
 {
+    guard(NConsoleWnd::OnReponseCheckAvailability);
     RaiseIntKeys(AgitAvailabilityEvent, {{TEXT("SlotNum"), SignExtendByte(Answer.SlotNum)},
                                          {TEXT("Result"), SignExtendByte(Answer.Result)},
                                          {TEXT("DecoNPCId"), Answer.DecoNPCId},
                                          {TEXT("ExpireTime"), Answer.ExpireTime}});
+    unguard;
 }
 
 INT NConsoleWnd::OnRequestOpenDecoNPCUI(INT Value)

@@ -61,19 +61,25 @@ void NConsoleWnd::OnReceiveAccountAttendanceInfo(QvParamStack& Stack)
 
 void NConsoleWnd::ReceiveCardRewardListNum(INT RewardListNum, INT CardEventType)
 {
+    guard(NConsoleWnd::ReceiveCardRewardListNum);
     RaiseFlashIntMembers(CardRewardListNumFlashEvent, {{"CardEventType", CardEventType}, {"RewardListNum", RewardListNum}});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveCurrentListRewardProperty(INT RewardListID, INT RewardCardNum, INT IsEnableReward)
 {
+    guard(NConsoleWnd::ReceiveCurrentListRewardProperty);
     RaiseFlashIntMembers(CardRewardListPropertyFlashEvent,
                          {{"RewardListID", RewardListID}, {"RewardCardNum", RewardCardNum}, {"IsEnableReward", IsEnableReward}});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveCurrentCardProperty(INT CardID, INT CardNeededNum, INT CardNum)
 {
+    guard(NConsoleWnd::ReceiveCurrentCardProperty);
     RaiseFlashIntMembers(CardPropertyFlashEvent,
                          {{"CardID", CardID}, {"CardNeededNum", CardNeededNum}, {"CardNum", CardNum}});
+    unguard;
 }
 
 void NConsoleWnd::ReceiveVipAttendanceItemList(QvParamStack& Stack)
@@ -155,32 +161,44 @@ INT NConsoleWnd::OnPCCafeRequestOpenWindowWithoutNPC()
 
 INT NConsoleWnd::RequestAccountAttendanceInfo()
 {
+    guard(NConsoleWnd::RequestAccountAttendanceInfo);
     return NETWORK_OR_ZERO(Request(TEXT("RequestAccountAttendanceInfo")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestAccountAttendanceReward(INT ButtonNumber)
 {
+    guard(NConsoleWnd::RequestAccountAttendanceReward);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestAccountAttendanceReward"), {ButtonNumber}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestEntireCardRewardList()
 {
+    guard(NConsoleWnd::RequestEntireCardRewardList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestEntireCardRewardList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestCardReward(INT RewardListID)
 {
+    guard(NConsoleWnd::RequestCardReward);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestCardReward"), {RewardListID}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipAttendanceItemList()
 {
+    guard(NConsoleWnd::RequestVipAttendanceItemList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestVipAttendanceItemList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipAttendanceCheck()
 {
+    guard(NConsoleWnd::RequestVipAttendanceCheck);
     return NETWORK_OR_ZERO(Request(TEXT("RequestVipAttendanceCheck")));
+    unguard;
 }
 
 namespace

@@ -224,7 +224,9 @@ void NConsoleWnd::OnReceivePurchaseItemList(const TArray<FBeautyPurchaseItem>& I
 
 void NConsoleWnd::OnReceiveHairAccessoryPriority(INT Priority)
 {
+    guard(NConsoleWnd::OnReceiveHairAccessoryPriority);
     RaiseIntKeys(HairAccessoryPriorityEvent, {{TEXT("priority"), Priority}});
+    unguard;
 }
 
 void NConsoleWnd::OnSendUserZovuzAndCoin(SQWORD Zovuz, SQWORD Coin)
@@ -240,8 +242,10 @@ void NConsoleWnd::OnSendUserZovuzAndCoin(SQWORD Zovuz, SQWORD Coin)
 
 void NConsoleWnd::OnReceiveOriginalSyleList(INT Hair, INT Face, INT HairColor)
 {
+    guard(NConsoleWnd::OnReceiveOriginalSyleList);
     RaiseFlashIntMembers(OriginalStyleFlashEvent, {{"hair", Hair}, {"hairColor", HairColor}, {"face", Face}});
     SendCurrentUserStyleToUI();
+    unguard;
 }
 
 void NConsoleWnd::isSuccessRegistBeauty(INT ShopType, INT IsSuccess)

@@ -118,22 +118,28 @@ INT NConsoleWnd::InitZB_CashShop()
 
 void NConsoleWnd::SetZB_CashShopNewICon(INT NewIconAnim)
 {
+    guard(NConsoleWnd::SetZB_CashShopNewICon);
     RaiseIntKeys(CashShopNewIconEvent, {{TEXT("NewIConAnim"), NewIconAnim}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetGamePoint(SQWORD GamePoint)
 {
+    guard(NConsoleWnd::ZB_SetGamePoint);
     NCParam Param;
     Param.AddParam(TEXT("GamePoint"), GamePoint);
     ExecuteUIEvent(CashShopGamePointEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetEventCoin(SQWORD Zovuz, SQWORD EventCoin)
 {
+    guard(NConsoleWnd::ZB_SetEventCoin);
     NCParam Param;
     Param.AddParam(TEXT("Zovuz"), Zovuz);
     Param.AddParam(TEXT("EventCoin"), EventCoin);
     ExecuteUIEvent(CashShopEventCoinEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetNewProductItem(INT ProductType, INT Option)
@@ -239,46 +245,62 @@ void NConsoleWnd::ZB_AddProductItemInfo(INT Kind, INT ItemID, INT Amount, INT We
 
 void NConsoleWnd::ZB_ResultBuyProduct(INT Result, INT, INT)
 {
+    guard(NConsoleWnd::ZB_ResultBuyProduct);
     RaiseIntKeys(CashShopBuyResultEvent, {{TEXT("Result"), Result}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_ResultPresentBuyProduct(INT Result)
 {
+    guard(NConsoleWnd::ZB_ResultPresentBuyProduct);
     RaiseIntKeys(CashShopPresentResultEvent, {{TEXT("Result"), Result}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_Invitation_Event_UI_Setting(INT Energy)
 {
+    guard(NConsoleWnd::ZB_Invitation_Event_UI_Setting);
     RaiseIntKeys(InvitationEventSettingEvent, {{TEXT("Energy"), Energy}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_Invitation_Event_Ink_Energy(INT Energy)
 {
+    guard(NConsoleWnd::ZB_Invitation_Event_Ink_Energy);
     RaiseIntKeys(InvitationEventEnergyEvent, {{TEXT("Energy"), Energy}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetPremiumState(INT State)
 {
+    guard(NConsoleWnd::ZB_SetPremiumState);
     RaiseIntKeys(CashShopPremiumStateEvent, {{TEXT("PREMIUMSTATE"), SignExtendByte(State)}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetFireEventInfo(INT EventState, INT Day, INT Percent)
 {
+    guard(NConsoleWnd::ZB_SetFireEventInfo);
     RaiseIntKeys(CashShopFireEventEvent, {{TEXT("EventState"), EventState}, {TEXT("Day"), Day}, {TEXT("Percent"), Percent}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetEventBuffInfo(INT Type, INT Value, INT EndTime, INT State)
 {
+    guard(NConsoleWnd::ZB_SetEventBuffInfo);
     RaiseIntKeys(CashShopEventBuffEvent,
                  {{TEXT("Type"), Type}, {TEXT("Value"), Value}, {TEXT("Endtime"), EndTime}, {TEXT("State"), State}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetMinigameMyRanking(INT MyRanking, INT MyScore, INT LastRanking, INT LastScore)
 {
+    guard(NConsoleWnd::ZB_SetMinigameMyRanking);
     RaiseIntKeys(MinigameMyRankingEvent, {{TEXT("MyRanking"), MyRanking},
                                           {TEXT("MyScore"), MyScore},
                                           {TEXT("LastRanking"), LastRanking},
                                           {TEXT("LastScore"), LastScore}});
+    unguard;
 }
 
 void NConsoleWnd::ZB_SetMinigameAllRanking(QvParamStack& Stack)
@@ -329,45 +351,61 @@ void NConsoleWnd::ZB_UpdateEnergyItem(const ItemSlotRecord& Record)
 
 void NConsoleWnd::ZB_ReceiveRestartEnableNpc(INT Npc)
 {
+    guard(NConsoleWnd::ZB_ReceiveRestartEnableNpc);
     RaiseIntKeys(RestartEnableNpcEvent, {{TEXT("Npc"), Npc}});
+    unguard;
 }
 
 #define NETWORK_OR_ZERO(Call) (m_pEngine ? m_pEngine->GetNetworkHandler()->Call : 0)
 
 INT NConsoleWnd::RequestZB_NewIConCashBtnWnd()
 {
+    guard(NConsoleWnd::RequestZB_NewIConCashBtnWnd);
     return NETWORK_OR_ZERO(Request(TEXT("RequestZB_NewIConCashBtnWnd")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_GamePoint()
 {
+    guard(NConsoleWnd::RequestZB_GamePoint);
     return NETWORK_OR_ZERO(Request(TEXT("RequestZB_GamePoint")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_ProductList(INT ListKind)
 {
+    guard(NConsoleWnd::RequestZB_ProductList);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_ProductList"), {ListKind}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_ProductInfo(INT ProductID, INT Flag)
 {
+    guard(NConsoleWnd::RequestZB_ProductInfo);
     m_nProductInfoFlag = Flag;
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_ProductInfo"), {ProductID}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_AddBasketProductInfo(INT ProductID)
 {
+    guard(NConsoleWnd::RequestZB_AddBasketProductInfo);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_AddBasketProductInfo"), {ProductID}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_DeleteBasketProductInfo(INT ProductID)
 {
+    guard(NConsoleWnd::RequestZB_DeleteBasketProductInfo);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_DeleteBasketProductInfo"), {ProductID}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_BuyProduct(INT ProductID, INT Count)
 {
+    guard(NConsoleWnd::RequestZB_BuyProduct);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_BuyProduct"), {ProductID, Count}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FString& ReceiverName,
@@ -392,17 +430,23 @@ INT NConsoleWnd::RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FSt
 
 INT NConsoleWnd::RequestZB_RecentProductList()
 {
+    guard(NConsoleWnd::RequestZB_RecentProductList);
     return NETWORK_OR_ZERO(Request(TEXT("RequestZB_RecentProductList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_MinigameLoadScores()
 {
+    guard(NConsoleWnd::RequestZB_MinigameLoadScores);
     return NETWORK_OR_ZERO(Request(TEXT("RequestZB_MinigameLoadScores")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestZB_MinigameInsertScore(INT Score)
 {
+    guard(NConsoleWnd::RequestZB_MinigameInsertScore);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_MinigameInsertScore"), {Score}));
+    unguard;
 }
 
 namespace

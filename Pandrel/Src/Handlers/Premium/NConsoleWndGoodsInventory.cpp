@@ -56,7 +56,9 @@ void NConsoleWnd::GoodsInventroyChangedNoti(INT Kind)
 
 void NConsoleWnd::GoodsInventroyClearItemList()
 {
+    guard(NConsoleWnd::GoodsInventroyClearItemList);
     m_GoodsInventory.ClearItemList();
+    unguard;
 }
 
 void NConsoleWnd::GoodsInventroyAddPremiumItem(INT Key1, INT Key2, INT Gift, const FString& Sender, INT ItemClassID,
@@ -87,7 +89,9 @@ INT NConsoleWnd::GoodsInventroyAddItem(INT Key1, INT Key2, INT IconID, const FSt
 
 void NConsoleWnd::GoodsInventroyAddContainItem(INT Index, INT ItemClassID, INT Count, INT)
 {
+    guard(NConsoleWnd::GoodsInventroyAddContainItem);
     m_GoodsInventory.AddContainItem(Index, ItemClassID, static_cast<SQWORD>(Count));
+    unguard;
 }
 
 void NConsoleWnd::GoodsInventroyItemListUpdated()

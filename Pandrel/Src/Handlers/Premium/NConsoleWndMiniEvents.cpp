@@ -31,22 +31,30 @@ INT SignExtend16(INT Value)
 
 void NConsoleWnd::OnDazovAdventPointInfo(INT DazovPoint)
 {
+    guard(NConsoleWnd::OnDazovAdventPointInfo);
     RaiseIntKeys(DazovPointEvent, {{TEXT("DazovPoint"), DazovPoint}});
+    unguard;
 }
 
 void NConsoleWnd::OnDazovAdventEffect(INT RemainSeconds)
 {
+    guard(NConsoleWnd::OnDazovAdventEffect);
     RaiseIntKeys(DazovEffectEvent, {{TEXT("RemainSeconds"), RemainSeconds}});
+    unguard;
 }
 
 void NConsoleWnd::OnDazovAdventTimeChange(INT Start, INT DazovTime)
 {
+    guard(NConsoleWnd::OnDazovAdventTimeChange);
     RaiseIntKeys(DazovTimeEvent, {{TEXT("bStart"), SignExtendByte(Start)}, {TEXT("dazovTime"), DazovTime}});
+    unguard;
 }
 
 UBOOL NConsoleWnd::ProcessSonvalePacket(const FString& XmlReply)
 {
+    guard(NConsoleWnd::ProcessSonvalePacket);
     return QvSonvaleXMLManager::GetObj()->ProcessPacket(XmlReply);
+    unguard;
 }
 
 void NConsoleWnd::SendSonvaleControllerEvent(const QvSonvaleData& Data)
@@ -68,53 +76,71 @@ void NConsoleWnd::SendSonvaleControllerEvent(const QvSonvaleData& Data)
 
 void NConsoleWnd::QvSonvaleDisconnected()
 {
+    guard(NConsoleWnd::QvSonvaleDisconnected);
     ExecuteUIEvent(SonvaleDisconnectedEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::QvSonvaleAlreadyConnected()
 {
+    guard(NConsoleWnd::QvSonvaleAlreadyConnected);
     ExecuteUIEvent(SonvaleAlreadyConnectedEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::QvSonvaleFileCorrupted()
 {
+    guard(NConsoleWnd::QvSonvaleFileCorrupted);
     ExecuteUIEvent(SonvaleFileCorruptedEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::QvSonvaleWebCertificationNotRespond()
 {
+    guard(NConsoleWnd::QvSonvaleWebCertificationNotRespond);
     ExecuteUIEvent(SonvaleWebCertificationEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCardUpdownGameStart(INT RemainTime, INT TryCount)
 {
+    guard(NConsoleWnd::OnReceiveExCardUpdownGameStart);
     RaiseFlashIntMembers(CardUpdownStartFlashEvent,
                          {{"RemainTime", SignExtend16(RemainTime)}, {"TryCount", SignExtend16(TryCount)}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCardUpdownGamePickResult(INT Result)
 {
+    guard(NConsoleWnd::OnReceiveExCardUpdownGamePickResult);
     RaiseFlashIntMembers(CardUpdownPickFlashEvent, {{"Result", SignExtendByte(Result)}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCardUpdownGamePrepReward(INT PrimaryItemID, INT PrimaryItemAmount, INT SecondaryItemID,
                                                       INT SecondaryItemAmount)
 {
+    guard(NConsoleWnd::OnReceiveExCardUpdownGamePrepReward);
     RaiseFlashIntMembers(CardUpdownPrepRewardFlashEvent, {{"PrimaryItemID", PrimaryItemID},
                                                           {"PrimaryItemAmount", PrimaryItemAmount},
                                                           {"SecondaryItemID", SecondaryItemID},
                                                           {"SecondaryItemAmount", SecondaryItemAmount}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCardUpdownGameRewardReply(INT Result, INT Reason, INT Info)
 {
+    guard(NConsoleWnd::OnReceiveExCardUpdownGameRewardReply);
     RaiseFlashIntMembers(CardUpdownRewardReplyFlashEvent,
                          {{"Result", SignExtendByte(Result)}, {"Reason", SignExtendByte(Reason)}, {"Info", Info}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveExCardUpdownGameQuit(INT Reason)
 {
+    guard(NConsoleWnd::OnReceiveExCardUpdownGameQuit);
     RaiseFlashIntMembers(CardUpdownQuitFlashEvent, {{"Reason", SignExtendByte(Reason)}});
+    unguard;
 }
 
 #define NETWORK_OR_ZERO(Call) (m_pEngine ? m_pEngine->GetNetworkHandler()->Call : 0)

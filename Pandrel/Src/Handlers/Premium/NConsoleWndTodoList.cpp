@@ -43,50 +43,66 @@ void RaiseTodoEntry(QvParamStack& Stack, const TCHAR* Receiver, INT EventID,
 
 void NConsoleWnd::OnReceiveTodoListRecommand(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveTodoListRecommand);
     RaiseTodoEntry(Stack, TEXT("NConsoleWnd::OnReceiveTodoListRecommand"), TodoListEntryEvent,
                    {TEXT("typeID"), TEXT("name"), TEXT("time"), TEXT("level"), TEXT("progress")}, 1);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListInzone(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveTodoListInzone);
     RaiseTodoEntry(Stack, TEXT("NConsoleWnd::OnReceiveTodoListInzone"), TodoListEntryEvent,
                    {TEXT("typeID"), TEXT("name"), TEXT("level"), TEXT("enterInfo"), TEXT("personNum")}, 1);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListHTML(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnReceiveTodoListHTML);
     RaiseTodoEntry(Stack, TEXT("NConsoleWnd::OnReceiveTodoListHTML"), TodoListHtmlEvent,
                    {TEXT("typeID"), TEXT("html")}, 0);
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListRecommandRenew()
 {
+    guard(NConsoleWnd::OnReceiveTodoListRecommandRenew);
     ExecuteUIEvent(TodoListRecommandRenewEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListInzoneRenew()
 {
+    guard(NConsoleWnd::OnReceiveTodoListInzoneRenew);
     ExecuteUIEvent(TodoListInzoneRenewEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListRecommandEnd()
 {
+    guard(NConsoleWnd::OnReceiveTodoListRecommandEnd);
     ExecuteUIEvent(TodoListRecommandEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveTodoListInzoneEnd()
 {
+    guard(NConsoleWnd::OnReceiveTodoListInzoneEnd);
     ExecuteUIEvent(TodoListInzoneEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveOneDayRewardListStart(INT UseInzone, INT ServerDay, INT DayRemainTime, INT WeekRemainTime,
                                                  INT MonthRemainTime)
 {
+    guard(NConsoleWnd::OnReceiveOneDayRewardListStart);
     RaiseIntKeys(OneDayRewardListStartEvent, {{TEXT("UseInzone"), UseInzone},
                                               {TEXT("ServerDay"), ServerDay},
                                               {TEXT("DayRemainTime"), DayRemainTime},
                                               {TEXT("WeekRemainTime"), WeekRemainTime},
                                               {TEXT("MonthRemainTime"), MonthRemainTime}});
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveOneDayRewardList(INT ServerID, INT RewardID, const FString& RewardName, INT RewardStatus,
@@ -126,12 +142,16 @@ void NConsoleWnd::OnReceiveOneDayRewardList(INT ServerID, INT RewardID, const FS
 
 void NConsoleWnd::OnReceiveOneDayRewardListEnd()
 {
+    guard(NConsoleWnd::OnReceiveOneDayRewardListEnd);
     ExecuteUIEvent(OneDayRewardListEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveOneDayRewardItemListStart()
 {
+    guard(NConsoleWnd::OnReceiveOneDayRewardItemListStart);
     ExecuteUIEvent(OneDayRewardItemListStartEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveOneDayRewardItemList(INT RewardID)
@@ -147,7 +167,9 @@ void NConsoleWnd::OnReceiveOneDayRewardItemList(INT RewardID)
 
 void NConsoleWnd::OnReceiveOneDayRewardItemListEnd()
 {
+    guard(NConsoleWnd::OnReceiveOneDayRewardItemListEnd);
     ExecuteUIEvent(OneDayRewardItemListEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnReceiveConnectedTimeAndGettableReward(QvParamStack& Stack)
@@ -188,34 +210,46 @@ INT NConsoleWnd::IsUseTodoList()
 
 INT NConsoleWnd::RequestTodoListRecommand(INT ListType, INT Value)
 {
+    guard(NConsoleWnd::RequestTodoListRecommand);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestTodoList"), {ListType, Value}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestTodoListInzone(INT ListType, INT Value)
 {
+    guard(NConsoleWnd::RequestTodoListInzone);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestTodoList"), {ListType, Value}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestTodoListHTML(INT ListType, INT Value)
 {
+    guard(NConsoleWnd::RequestTodoListHTML);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestTodoListHTML"), {ListType, Value}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestTodoListOneDayReward(INT ListType)
 {
+    guard(NConsoleWnd::RequestTodoListOneDayReward);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestTodoList"), {ListType, 0}));
+    unguard;
 }
 
 void NConsoleWnd::RequestOneDayRewardItemList(INT RewardID)
 {
+    guard(NConsoleWnd::RequestOneDayRewardItemList);
     OnReceiveOneDayRewardItemListStart();
     OnReceiveOneDayRewardItemList(RewardID);
     OnReceiveOneDayRewardItemListEnd();
+    unguard;
 }
 
 INT NConsoleWnd::RequestOneDayRewardReceive(INT RewardID)
 {
+    guard(NConsoleWnd::RequestOneDayRewardReceive);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestOneDayRewardReceive"), {RewardID}));
+    unguard;
 }
 
 namespace

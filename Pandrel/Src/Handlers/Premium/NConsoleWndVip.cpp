@@ -107,7 +107,9 @@ void NConsoleWnd::ReciveVipProductList(const FVipProductRecord& Product)
 
 void NConsoleWnd::ReciveVipProductListEnd()
 {
+    guard(NConsoleWnd::ReciveVipProductListEnd);
     ExecuteUIEvent(VipProductListEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ReciveVipLuckyGameInfo(QvParamStack& Stack)
@@ -172,33 +174,45 @@ void NConsoleWnd::ReciveVipLuckyGameResult(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestVipInfo()
 {
+    guard(NConsoleWnd::RequestVipInfo);
     return NETWORK_OR_ZERO(Request(TEXT("RequestVipInfo")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipProductList()
 {
+    guard(NConsoleWnd::RequestVipProductList);
     RequestVipLuckyGameInfo();
     return NETWORK_OR_ZERO(Request(TEXT("RequestVipProductList")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipLuckyGameInfo()
 {
+    guard(NConsoleWnd::RequestVipLuckyGameInfo);
     return NETWORK_OR_ZERO(Request(TEXT("RequestVipLuckyGameInfo")));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipLuckyGameItemList(INT BettingType)
 {
+    guard(NConsoleWnd::RequestVipLuckyGameItemList);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestVipLuckyGameItemList"), {BettingType}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestVipLuckyGameBonus(INT BettingType, INT BonusID)
 {
+    guard(NConsoleWnd::RequestVipLuckyGameBonus);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestVipLuckyGameBonus"), {BettingType, BonusID}));
+    unguard;
 }
 
 INT NConsoleWnd::RequestLuckyGameStartInfo(INT GameType)
 {
+    guard(NConsoleWnd::RequestLuckyGameStartInfo);
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestLuckyGameStartInfo"), {GameType}));
+    unguard;
 }
 
 namespace

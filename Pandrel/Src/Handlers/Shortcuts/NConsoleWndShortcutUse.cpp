@@ -175,26 +175,32 @@ INT NConsoleWnd::CheckCooltime(INT Type, INT ID)
 
 INT NConsoleWnd::UseJoyPadShortcut(INT Position)
 {
+    guard(NConsoleWnd::UseJoyPadShortcut);
     if (m_pDataManager)
         m_pDataManager->MacroStopAllExecution();
     if (!m_pShortcutItemManager)
         return 0;
     m_pShortcutItemManager->StopAllAutoMacro();
     return UseShortcut(Position + m_pShortcutItemManager->GetShortcutPage() * NCShortcutItemManager::SlotsPerPage, 0, 0);
+    unguard;
 }
 
 void NConsoleWnd::JoypadShortcutUpDown(INT Direction)
 {
+    guard(NConsoleWnd::JoypadShortcutUpDown);
     if (!m_pShortcutItemManager)
         return;
     if (Direction == 0)
         m_pShortcutItemManager->ShortcutPageDown();
     else if (Direction == 1)
         m_pShortcutItemManager->ShortcutPageUp();
+    unguard;
 }
 
 void NConsoleWnd::RequestRecipeItemMakeInfo(INT RecipeID)
 {
+    guard(NConsoleWnd::RequestRecipeItemMakeInfo);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestRecipeItemMakeInfo(RecipeID);
+    unguard;
 }

@@ -236,24 +236,32 @@ void NConsoleWnd::AddShortCutItem(QvParamStack& Stack)
 
 INT NConsoleWnd::UpdateShortCutList()
 {
+    guard(NConsoleWnd::UpdateShortCutList);
     return m_pShortcutItemManager ? m_pShortcutItemManager->ClearInvalidShortcut() : 0;
+    unguard;
 }
 
 void NConsoleWnd::UpdateShortCutItem(INT ServerID)
 {
+    guard(NConsoleWnd::UpdateShortCutItem);
     if (m_pShortcutItemManager)
         m_pShortcutItemManager->UpdateItem(ServerID);
+    unguard;
 }
 
 void NConsoleWnd::UpdatePetShortCutItem(INT ServerID)
 {
+    guard(NConsoleWnd::UpdatePetShortCutItem);
     if (m_pShortcutItemManager)
         m_pShortcutItemManager->UpdatePetItem(ServerID);
+    unguard;
 }
 
 INT NConsoleWnd::UpdateShortCutMacro(INT MacroID, INT Change)
 {
+    guard(NConsoleWnd::UpdateShortCutMacro);
     return m_pShortcutItemManager ? m_pShortcutItemManager->UpdateMacro(MacroID, Change) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::UpdateSkillShortcutActivity(INT ShortcutID)

@@ -83,6 +83,7 @@ UBOOL NConsoleWnd::IsSelfSelectedActor()
 
 void NConsoleWnd::RequestAttack(INT ObjectID, const FVector& Location, INT bForce, INT bStanding)
 {
+    guard(NConsoleWnd::RequestAttack);
     if (!m_pEngine || m_pEngine->bTargetRequestPending)
         return;
     const INT Force = HeldOr(IsPKMode(), bForce);
@@ -94,34 +95,44 @@ void NConsoleWnd::RequestAttack(INT ObjectID, const FVector& Location, INT bForc
         Network->RequestAction(ObjectID, Location, static_cast<BYTE>(Standing));
     if (m_pEngine->bHasLandMark)
         m_pEngine->DeleteLandMark(0);
+    unguard;
 }
 
 void NConsoleWnd::RequestForceAttack(INT ObjectID, const FVector& Location)
 {
+    guard(NConsoleWnd::RequestForceAttack);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestForceAttack(ObjectID, Location, 0);
+    unguard;
 }
 
 void NConsoleWnd::RequestTargetUser(INT ObjectID)
 {
+    guard(NConsoleWnd::RequestTargetUser);
     if (m_pEngine && GetPlayerSelfPawn())
         m_pEngine->GetNetworkHandler()->RequestAction(ObjectID, GetPlayerPawnPosition(), IsStandingAttack());
+    unguard;
 }
 
 void NConsoleWnd::RequestAction(INT ObjectID, const FVector& Location)
 {
+    guard(NConsoleWnd::RequestAction);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestAction(ObjectID, Location, IsStandingAttack());
+    unguard;
 }
 
 void NConsoleWnd::RequestSelfTarget()
 {
+    guard(NConsoleWnd::RequestSelfTarget);
     if (const APawn* Pawn = GetPlayerSelfPawn())
         RequestAction(Pawn->ObjectID, Pawn->Location);
+    unguard;
 }
 
 void NConsoleWnd::RequestNextTarget(INT, INT CurrentTargetID)
 {
+    guard(NConsoleWnd::RequestNextTarget);
     if (!m_pEngine)
         return;
     const User* Found = m_pEngine->GetNetworkHandler()->FindNextTarget(NextTargetRange, CurrentTargetID);
@@ -129,10 +140,12 @@ void NConsoleWnd::RequestNextTarget(INT, INT CurrentTargetID)
         return;
     m_pEngine->bTargetRequestPending = 1;
     RequestAction(Found->ID, GetPlayerPawnPosition());
+    unguard;
 }
 
 void NConsoleWnd::RequestPrevTarget(INT, INT CurrentTargetID)
 {
+    guard(NConsoleWnd::RequestPrevTarget);
     if (!m_pEngine)
         return;
     const INT Found = m_pEngine->GetNetworkHandler()->FindPrevTarget(NextTargetRange, CurrentTargetID);
@@ -140,23 +153,28 @@ void NConsoleWnd::RequestPrevTarget(INT, INT CurrentTargetID)
         return;
     m_pEngine->bTargetRequestPending = 1;
     RequestAction(Found, GetPlayerPawnPosition());
+    unguard;
 }
 
 void NConsoleWnd::RequestTargetNearest()
 {
+    guard(NConsoleWnd::RequestTargetNearest);
     if (!m_pEngine)
         return;
     UNetworkHandler* Network = m_pEngine->GetNetworkHandler();
     if (const INT* Found = Network->FindNearestObject(NearestTargetRange))
         Network->RequestSelectTarget(*Found);
+    unguard;
 }
 
 void NConsoleWnd::RequestGetItem(INT Range)
 {
+    guard(NConsoleWnd::RequestGetItem);
     if (!m_pEngine)
         return;
     if (const INT* Found = m_pEngine->GetNetworkHandler()->FindNearestItem(static_cast<FLOAT>(Range), -1))
         RequestAction(*Found, GetPlayerPawnPosition());
+    unguard;
 }
 
 namespace
@@ -179,19 +197,25 @@ INT AssistTargetID(NConsoleWnd& Console, const User* Assisted)
 
 void NConsoleWnd::RequestAssist()
 {
+    guard(NConsoleWnd::RequestAssist);
     if (const INT TargetID = AssistTargetID(*this, GetSelectedUser()))
         RequestAction(TargetID, GetPlayerPawnPosition());
+    unguard;
 }
 
 void NConsoleWnd::RequestAssist(INT ServerID)
 {
+    guard(NConsoleWnd::RequestAssist);
     if (const INT TargetID = AssistTargetID(*this, GetUserDataInfo(ServerID)))
         RequestAction(TargetID, GetPlayerPawnPosition());
+    unguard;
 }
 
 INT NConsoleWnd::RequestActionUse(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestActionUse);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestActionUse"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::ClearProjectedSkillRegion()
@@ -211,6 +235,7 @@ INT NConsoleWnd::ClearProjectedSkillRegion()
 
 void NConsoleWnd::ReceiveAction(INT Kind)
 {
+    guard(NConsoleWnd::ReceiveAction);
     switch (Kind)
     {
     case ACTION_NextTarget:
@@ -229,6 +254,7 @@ void NConsoleWnd::ReceiveAction(INT Kind)
     default:
         break;
     }
+    unguard;
 }
 
 namespace

@@ -43,9 +43,11 @@ INT NConsoleWnd::InactivaInvalidAlterSkill()
 
 INT NConsoleWnd::ClearAlterSkill(INT Type)
 {
+    guard(NConsoleWnd::ClearAlterSkill);
     SetInvalidAlterSkill(Type);
     InactivaInvalidAlterSkill();
     return 1;
+    unguard;
 }
 
 UBOOL NConsoleWnd::IsActivatableAlterSkill(const FQvAlterSkillData& Pair)
@@ -126,15 +128,19 @@ void NConsoleWnd::StartCoolTime(INT SkillID, INT Kind, FLOAT Total, FLOAT Remain
 
 void NConsoleWnd::ReceiveUseShardGroupItem(INT ItemID, INT Value, INT Remaining, INT Total)
 {
+    guard(NConsoleWnd::ReceiveUseShardGroupItem);
     if (m_pDataManager)
         m_pDataManager->CoolTimeStart(ItemID, NCCooltimeManager::COOLTIME_Item, static_cast<FLOAT>(Remaining), Value,
                                       static_cast<FLOAT>(Total));
+    unguard;
 }
 
 void NConsoleWnd::ResetSkillCoolTime()
 {
+    guard(NConsoleWnd::ResetSkillCoolTime);
     if (m_pDataManager)
         m_pDataManager->CoolTimeReset();
+    unguard;
 }
 
 INT NConsoleWnd::UpdateAlterSkillCoolTime(INT SkillID, INT Total, INT Remaining)

@@ -12,31 +12,39 @@
 
 void NConsoleWnd::ReceiveCallToChangeClass(INT ClassID, INT bImmediate, INT UserType)
 {
+    guard(NConsoleWnd::ReceiveCallToChangeClass);
     NCParam Param;
     Param.AddParam(TEXT("Class"), ClassID);
     Param.AddParam(TEXT("Immediate"), bImmediate);
     Param.AddParam(TEXT("UserType"), UserType);
     ExecuteUIEvent(CallToChangeClassEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveChangeToAwakenedClass(INT ClassID)
 {
+    guard(NConsoleWnd::ReceiveChangeToAwakenedClass);
     NCParam Param;
     Param.AddParam(TEXT("Class"), ClassID);
     Param.AddParam(TEXT("LanguageType"), GLanguageType > 0 ? FString(TEXT("-")) + GCountryCode : FString());
     ExecuteUIEvent(ChangeToAwakenedClassEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ReceiveShowAbilityWnd()
 {
+    guard(NConsoleWnd::ReceiveShowAbilityWnd);
     GFxParamObject Params;
     ExecuteGFxEvent(ShowAbilityWndEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveCloseAbilityWnd()
 {
+    guard(NConsoleWnd::ReceiveCloseAbilityWnd);
     GFxParamObject Params;
     ExecuteGFxEvent(CloseAbilityWndEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveAbilityList(QvParamStack& Stack)
@@ -101,17 +109,23 @@ void NConsoleWnd::RaiseSubjobEvent(INT EventID, QvParamStack& Stack)
 
 void NConsoleWnd::OnNotifySubjob(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnNotifySubjob);
     RaiseSubjobEvent(NotifySubjobEvent, Stack);
+    unguard;
 }
 
 void NConsoleWnd::OnCreatedSubjob(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnCreatedSubjob);
     RaiseSubjobEvent(CreatedSubjobEvent, Stack);
+    unguard;
 }
 
 void NConsoleWnd::OnChangedSubjob(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnChangedSubjob);
     RaiseSubjobEvent(ChangedSubjobEvent, Stack);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveBasicActionList(const TArray<INT>& ActionIDs)
@@ -125,12 +139,23 @@ void NConsoleWnd::ReceiveBasicActionList(const TArray<INT>& ActionIDs)
 
 INT NConsoleWnd::RequestChangeToAwakenedClass(INT Value)
 {
+    guard(NConsoleWnd::RequestChangeToAwakenedClass);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestChangeToAwakenedClass(Value) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestCallToChangeClass(INT Value)
 {
+    guard(NConsoleWnd::RequestCallToChangeClass);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCallToChangeClass(Value) : 0;
+    unguard;
+}
+
+INT NConsoleWnd::ActionTest(INT ActionID)
+{
+    guard(NConsoleWnd::ActionTest);
+    return UseAction(ActionID, 0, 0);
+    unguard;
 }
 
 namespace

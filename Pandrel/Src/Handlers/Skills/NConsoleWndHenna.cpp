@@ -15,12 +15,16 @@
 
 INT NConsoleWnd::RequestHennaItemList()
 {
+    guard(NConsoleWnd::RequestHennaItemList);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestHennaItemList() : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestHennaUnEquipList()
 {
+    guard(NConsoleWnd::RequestHennaUnEquipList);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestHennaUnEquipList() : 0;
+    unguard;
 }
 
 namespace
@@ -33,36 +37,48 @@ UNetworkHandler* HennaNetwork()
 
 INT NConsoleWnd::RequestHennaItemInfo(INT HennaID)
 {
+    guard(NConsoleWnd::RequestHennaItemInfo);
     UNetworkHandler* Network = HennaNetwork();
     return Network ? Network->RequestHennaItemInfo(HennaID) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestHennaEquip(INT HennaID)
 {
+    guard(NConsoleWnd::RequestHennaEquip);
     UNetworkHandler* Network = HennaNetwork();
     return Network ? Network->RequestHennaEquip(HennaID) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestHennaUnEquipInfo(INT HennaID)
 {
+    guard(NConsoleWnd::RequestHennaUnEquipInfo);
     UNetworkHandler* Network = HennaNetwork();
     return Network ? Network->RequestHennaUnEquipInfo(HennaID) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestHennaUnEquip(INT HennaID)
 {
+    guard(NConsoleWnd::RequestHennaUnEquip);
     UNetworkHandler* Network = HennaNetwork();
     return Network ? Network->RequestHennaUnEquip(HennaID) : 0;
+    unguard;
 }
 
 void NConsoleWnd::ShowInventoryWnd()
 {
+    guard(NConsoleWnd::ShowInventoryWnd);
     ExecuteUIEvent(ShowInventoryWndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::RaiseUIEvent3400()
 {
+    guard(NConsoleWnd::RaiseUIEvent3400);
     ExecuteUIEvent(HostWindowEvent3400, FString());
+    unguard;
 }
 
 namespace
@@ -132,7 +148,9 @@ void RaiseHennaSlot(INT EventID, INT HennaID, INT bActive)
 
 void NConsoleWnd::ReceiveHennaEquipList(SQWORD Zovuz)
 {
+    guard(NConsoleWnd::ReceiveHennaEquipList);
     RaiseZovuz(HennaEquipListEvent, Zovuz);
+    unguard;
 }
 
 void NConsoleWnd::AddHennaEquipInfo(const HennaInfoRecord& Henna)
@@ -152,7 +170,9 @@ void NConsoleWnd::ReceiveHennaItemInfo(const HennaItemInfoRecord& Henna)
 
 void NConsoleWnd::ReceiveHennaUnequipList(SQWORD Zovuz)
 {
+    guard(NConsoleWnd::ReceiveHennaUnequipList);
     RaiseZovuz(HennaUnequipListEvent, Zovuz);
+    unguard;
 }
 
 void NConsoleWnd::AddHennaUnequipInfo(const HennaInfoRecord& Henna)
@@ -218,21 +238,27 @@ void NConsoleWnd::AddPremiumHennaInfo(INT HennaID, INT ExpireTime, INT bActive, 
 
 void NConsoleWnd::GMReceiveHennaInfo(const HennaInfoRecord& Henna)
 {
+    guard(NConsoleWnd::GMReceiveHennaInfo);
     RaiseHennaRecord(GMHennaInfoEvent, Henna);
+    unguard;
 }
 
 void NConsoleWnd::GMAddHennaInfo(INT HennaID, INT bActive)
 {
+    guard(NConsoleWnd::GMAddHennaInfo);
     RaiseHennaSlot(GMHennaSlotEvent, HennaID, bActive);
+    unguard;
 }
 
 void NConsoleWnd::GMAddPremiumHennaInfo(INT HennaID, INT Period, INT bActive)
 {
+    guard(NConsoleWnd::GMAddPremiumHennaInfo);
     NCParam Param;
     Param.AddParam(TEXT("ID"), HennaID);
     Param.AddParam(TEXT("bActive"), bActive);
     Param.AddParam(TEXT("Period"), Period);
     ExecuteUIEvent(GMPremiumHennaEvent, Param.GetText());
+    unguard;
 }
 
 namespace

@@ -207,8 +207,10 @@ void NConsoleWnd::ShowTrainInfoWnd(QvParamStack& Stack)
 
 void NConsoleWnd::HideTrainWnd()
 {
+    guard(NConsoleWnd::HideTrainWnd);
     ExecuteUIEvent(TrainInfoHiddenEvent, FString());
     ExecuteUIEvent(TrainWndHiddenEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::AddAcquireSkillExtendedInfo(QvParamStack& Stack)
@@ -230,29 +232,39 @@ void NConsoleWnd::AddAcquireSkillExtendedInfo(QvParamStack& Stack)
 
 void NConsoleWnd::SkillLearningTabAddSkillBegin(INT SkillCount)
 {
+    guard(NConsoleWnd::SkillLearningTabAddSkillBegin);
     NCParam Param;
     Param.AddParam(TEXT("SkillCnt"), SkillCount);
     ExecuteUIEvent(LearningTabBeginEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::SkillLearningTabAddSkillItem(const FLearnableSkillRecord& Skill)
 {
+    guard(NConsoleWnd::SkillLearningTabAddSkillItem);
     RaiseLearnableSkill(LearningTabSkillEvent, Skill);
+    unguard;
 }
 
 void NConsoleWnd::SkillLearningTabAddSkillEnd()
 {
+    guard(NConsoleWnd::SkillLearningTabAddSkillEnd);
     ExecuteUIEvent(LearningTabEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::SkillLearningDetailInfo(const FLearnableSkillRecord& Skill)
 {
+    guard(NConsoleWnd::SkillLearningDetailInfo);
     RaiseLearnableSkill(LearningDetailEvent, Skill);
+    unguard;
 }
 
 void NConsoleWnd::SkillLearningNewArrival()
 {
+    guard(NConsoleWnd::SkillLearningNewArrival);
     ExecuteUIEvent(LearningNewArrivalEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::ShowSkillEnchantInfoWnd(QvParamStack& Stack)
@@ -330,34 +342,46 @@ void NConsoleWnd::SkillEnchantInfoWndDetail(QvParamStack& Stack)
 
 void NConsoleWnd::EnchantSkillResult(INT Success)
 {
+    guard(NConsoleWnd::EnchantSkillResult);
     NCParam Param;
     Param.AddParam(TEXT("success"), Success);
     ExecuteUIEvent(EnchantSkillResultEvent, Param.GetText());
+    unguard;
 }
 
 INT NConsoleWnd::RequestAcquireSkillInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestAcquireSkillInfo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestAcquireSkillInfo(Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestAcquireSkill(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestAcquireSkill);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestAcquireSkill(Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestExEnchantSkillInfo(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExEnchantSkillInfo);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestExEnchantSkillInfo(Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestExEnchantSkillInfoDetail(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExEnchantSkillInfoDetail);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestExEnchantSkillInfoDetail(Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestExEnchantSkill(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestExEnchantSkill);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestExEnchantSkill(Stack) : 0;
+    unguard;
 }
 
 namespace

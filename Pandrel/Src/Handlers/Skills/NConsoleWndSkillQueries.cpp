@@ -99,14 +99,13 @@ UBOOL NConsoleWnd::GetMSAffectData(INT SkillID, INT, FString& OutDecal, INT& Out
         return 0;
     TArray<FQvMSAffectData> Rows;
     GQvGameData->SelectMSAffectData(SkillID, Rows);
-    UBOOL bFound = 0;
+    // Any row of the skill counts as found; only the level-1 rows carry the ground area.
     for (const FQvMSAffectData& Row : Rows)
     {
         if (Row.SkillLevel != AreaSkillLevel)
             continue;
         OutDecal = Row.Decal;
         OutAffectRange = Row.AffectRange;
-        bFound = 1;
     }
-    return bFound;
+    return Rows.Num() > 0;
 }

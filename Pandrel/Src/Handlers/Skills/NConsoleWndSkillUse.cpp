@@ -111,8 +111,10 @@ UBOOL IsGroundTargetType(BYTE TargetType)
 
 void NConsoleWnd::ShowSkillWnd()
 {
+    guard(NConsoleWnd::ShowSkillWnd);
     NMagicSkillDataManager::GetObj()->ClearCondition();
     ExecuteUIEvent(ShowSkillWndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::EachSkillInfo(QvParamStack& Stack, FString* OutName)
@@ -156,6 +158,7 @@ void NConsoleWnd::EachSkillInfo(QvParamStack& Stack, FString* OutName)
 
 void NConsoleWnd::ReceiveSkillList(const TArray<INT>& SkillIDs, INT NewSkillID)
 {
+    guard(NConsoleWnd::ReceiveSkillList);
     if (m_pDataManager)
     {
         TArray<NCSkillStateCache::FCurrentSkill*> Skills;
@@ -171,45 +174,60 @@ void NConsoleWnd::ReceiveSkillList(const TArray<INT>& SkillIDs, INT NewSkillID)
     NCParam Param;
     Param.AddParam(TEXT("NewSkillId"), NewSkillID);
     ExecuteUIEvent(SkillListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnChangedMPCost(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::OnChangedMPCost);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnChangedMPCost"));
     const INT MagicType = Values.ReadInt();
     const DOUBLE Percent = static_cast<DOUBLE>(Values.ReadInt64());
     if (Values.IsValid())
         NMagicSkillDataManager::GetObj()->OnChangedMPCost(MagicType, Percent);
+    unguard;
 }
 
 void NConsoleWnd::ResetMSDataCache()
 {
+    guard(NConsoleWnd::ResetMSDataCache);
     NMagicSkillDataManager::GetObj()->ResetCache();
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateSkillIcon()
 {
+    guard(NConsoleWnd::OnUpdateSkillIcon);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(AllConditionBits);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateSkillIconByStat()
 {
+    guard(NConsoleWnd::OnUpdateSkillIconByStat);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(StatConditionBit);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateSkillIconByItem()
 {
+    guard(NConsoleWnd::OnUpdateSkillIconByItem);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(ItemConditionBit);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateSkillIconByCost()
 {
+    guard(NConsoleWnd::OnUpdateSkillIconByCost);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(CostConditionBit);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateSkillIconByUltimateSkillPoint()
 {
+    guard(NConsoleWnd::OnUpdateSkillIconByUltimateSkillPoint);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(UltimatePointConditionBit);
+    unguard;
 }
 
 void NConsoleWnd::ProcessUseSkill(INT SkillID, INT bForce, INT bStanding)
@@ -268,33 +286,45 @@ void NConsoleWnd::ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding)
 
 void NConsoleWnd::SendUseSkillGFxEvent()
 {
+    guard(NConsoleWnd::SendUseSkillGFxEvent);
     GFxParamObject Params;
     ExecuteGFxEvent(UseSkillGFxEvent, &Params);
+    unguard;
 }
 
 INT NConsoleWnd::RequestMagicSkillUse(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestMagicSkillUse);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestMagicSkillUse"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestSkillList(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestSkillList);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSkillList"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestMakeMacro(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestMakeMacro);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestMakeMacro"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestDeleteMacro(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestDeleteMacro);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestDeleteMacro"), Stack) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestOpenMinimap(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestOpenMinimap);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestOpenMinimap"), Stack) : 0;
+    unguard;
 }
 
 UBOOL NConsoleWnd::IsSkillUsable(INT SkillID)
@@ -315,11 +345,13 @@ UBOOL NConsoleWnd::IsShortcutItemUsable(INT ShortcutID, INT& OutSkillID)
 
 void NConsoleWnd::OnUpdateUltimateSkillPointBarEachWindow(INT ServerID, INT CurrentPoints)
 {
+    guard(NConsoleWnd::OnUpdateUltimateSkillPointBarEachWindow);
     UpdateShortcutActivity(NCShortcutItemManager::SCT_Skill);
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), ServerID);
     Param.AddParam(TEXT("CurrentUltimateSkillPoint"), CurrentPoints);
     ExecuteUIEvent(UltimateSkillPointEvent, Param.GetText());
+    unguard;
 }
 
 INT NConsoleWnd::GetActivityUltimateSkillLevel()

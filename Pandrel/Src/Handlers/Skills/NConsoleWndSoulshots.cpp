@@ -136,9 +136,11 @@ void NConsoleWnd::ActivateSoulShot(INT Type, INT Kind, INT ClassID, INT, INT bFo
 
 INT NConsoleWnd::RequestAutoSoulShot(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::RequestAutoSoulShot);
     if (!m_pEngine || (IsUseAutoSoulShot() && GetUIState() != TEXT("GamingState")))
         return 0;
     return m_pEngine->GetNetworkHandler()->RequestAutoSoulShot(Stack);
+    unguard;
 }
 
 INT NConsoleWnd::SoulShotEnableRequest(INT Index, SQWORD ItemID, INT bForce)
@@ -374,15 +376,19 @@ void NConsoleWnd::OnExAutoSoulShot(QvParamStack& Stack)
 
 void NConsoleWnd::SetPetActionSkill(INT SkillID, INT TotalSeconds, INT Value)
 {
+    guard(NConsoleWnd::SetPetActionSkill);
     if (m_pShortcutItemManager)
         m_pShortcutItemManager->ConverToCooltimeShortcut(SkillID);
     StartCoolTime(SkillID, 3, static_cast<FLOAT>(TotalSeconds), 0.f, Value);
+    unguard;
 }
 
 void NConsoleWnd::MakeUnusableAgathionSkillList()
 {
+    guard(NConsoleWnd::MakeUnusableAgathionSkillList);
     if (m_pDataManager)
         m_pDataManager->MakeUnusableAgathionSkillList();
+    unguard;
 }
 
 INT NConsoleWnd::UnusableAgathionSkill(INT SkillID, INT Level)

@@ -91,7 +91,9 @@ void NConsoleWnd::AddToReCommandList(const FString& Line)
 
 void NConsoleWnd::OnSonvaleOnOff()
 {
+    guard(NConsoleWnd::OnSonvaleOnOff);
     ExecuteUIEvent(SonvaleOnOffEvent, FString());
+    unguard;
 }
 
 SummonInfo* NConsoleWnd::GetSummonInfoByIndex(INT Index) const

@@ -223,17 +223,23 @@ void NConsoleWnd::AddEtcStatus(QvParamStack& Stack)
 
 void NConsoleWnd::ClearAbnormalStatus()
 {
+    guard(NConsoleWnd::ClearAbnormalStatus);
     RaiseEmptyList(AbnormalStatusEvent);
+    unguard;
 }
 
 void NConsoleWnd::ClearShortStatus()
 {
+    guard(NConsoleWnd::ClearShortStatus);
     RaiseEmptyList(ShortStatusEvent);
+    unguard;
 }
 
 void NConsoleWnd::ClearEtcStatus()
 {
+    guard(NConsoleWnd::ClearEtcStatus);
     RaiseEmptyList(EtcStatusEvent);
+    unguard;
 }
 
 void NConsoleWnd::AddTargetAbnormalStatus(QvParamStack& Stack)
@@ -270,17 +276,21 @@ void NConsoleWnd::AddTargetAbnormalStatus(QvParamStack& Stack)
 
 void NConsoleWnd::UpdateSkillIconByTargetAbnormalStatus()
 {
+    guard(NConsoleWnd::UpdateSkillIconByTargetAbnormalStatus);
     NMagicSkillDataManager::GetObj()->OnChangedCondition(TargetStatusBits);
+    unguard;
 }
 
 INT NConsoleWnd::RequestDispel(INT First, INT Second, INT Third, INT Fourth)
 {
+    guard(NConsoleWnd::RequestDispel);
     if (!m_pEngine)
         return 0;
     QvParamStack Stack;
     for (const INT Value : {First, Second, Third, Fourth})
         Stack.PushBack(static_cast<SQWORD>(Value));
     return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestDispel"), Stack);
+    unguard;
 }
 
 namespace

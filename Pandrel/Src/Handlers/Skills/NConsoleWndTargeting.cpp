@@ -60,24 +60,31 @@ void AddCastingSlots(NCParam& Param, const User& Caster, UBOOL bWithResist)
 
 void NConsoleWnd::ReceiveTargetLevelDiff(INT LevelDiff)
 {
+    guard(NConsoleWnd::ReceiveTargetLevelDiff);
     NCParam Param;
     Param.AddParam(TEXT("LevelDiff"), LevelDiff);
     ExecuteUIEvent(TargetLevelDiffEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::OnTargetStatusUpdate(INT ServerID)
 {
+    guard(NConsoleWnd::OnTargetStatusUpdate);
     if (ServerID > 0 && ServerID == GetSelectedCreatureID())
         SendMyTargetUpdateEvent();
+    unguard;
 }
 
 void NConsoleWnd::SendMyTargetUpdateEvent()
 {
+    guard(NConsoleWnd::SendMyTargetUpdateEvent);
     ExecuteUIEvent(MyTargetUpdateEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::SendTargetSkillInfo(INT ServerID)
 {
+    guard(NConsoleWnd::SendTargetSkillInfo);
     if (GQvServerType == NoTargetCastServerType)
         return;
     const User* Target = GetUserDataInfo(ServerID);
@@ -90,15 +97,19 @@ void NConsoleWnd::SendTargetSkillInfo(INT ServerID)
     Param.AddParam(TEXT("bIsHostile"), Target->IsHostileForSkillBarTexture() ? 1 : 0);
     AddCastingSlots(Param, *Target, 1);
     ExecuteUIEvent(TargetSkillInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::SendTargetSkillCancel()
 {
+    guard(NConsoleWnd::SendTargetSkillCancel);
     ExecuteUIEvent(TargetSkillCancelEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::SendOwnSkillInfo()
 {
+    guard(NConsoleWnd::SendOwnSkillInfo);
     const APawn* Pawn = GetPlayerSelfPawn();
     const User* Player = GIsDaDerIzive && Pawn ? GetUserDataInfo(Pawn->ObjectID) : nullptr;
     if (!Player)
@@ -106,47 +117,64 @@ void NConsoleWnd::SendOwnSkillInfo()
     NCParam Param;
     AddCastingSlots(Param, *Player, 0);
     ExecuteUIEvent(OwnSkillInfoEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::SendOwnSkillCancel()
 {
+    guard(NConsoleWnd::SendOwnSkillCancel);
     if (GIsDaDerIzive)
         ExecuteUIEvent(OwnSkillCancelEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateHPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateHPbarEachWindow);
     RaiseGauge(HPGaugeEvent, TEXT("CurrentHP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateMaxHPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateMaxHPbarEachWindow);
     RaiseGauge(MaxHPGaugeEvent, TEXT("MaxHP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateMPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateMPbarEachWindow);
     RaiseGauge(MPGaugeEvent, TEXT("CurrentMP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateMaxMPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateMaxMPbarEachWindow);
     RaiseGauge(MaxMPGaugeEvent, TEXT("MaxMP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateCPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateCPbarEachWindow);
     RaiseGauge(CPGaugeEvent, TEXT("CurrentCP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::OnUpdateMaxCPbarEachWindow(INT ServerID, INT Value, INT Flag)
 {
+    guard(NConsoleWnd::OnUpdateMaxCPbarEachWindow);
     RaiseGauge(MaxCPGaugeEvent, TEXT("MaxCP"), ServerID, Value, Flag);
+    unguard;
 }
 
 void NConsoleWnd::ReserveSkillBreathBarDrawing(INT ServerID, const FVector& Location)
 {
+    guard(NConsoleWnd::ReserveSkillBreathBarDrawing);
     m_ReservedSkillBreathBars.Set(ServerID, Location);
+    unguard;
 }
 
 namespace

@@ -97,7 +97,9 @@ TViewer* ReplaceViewer(NCConsole& Root, NCWnd*& Slot, FLOAT Width, FLOAT Height,
 
 void NConsoleWnd::StartSpecialCameraMode()
 {
+    guard(NConsoleWnd::StartSpecialCameraMode);
     SetUIState(TEXT("SpecialCameraState"), 0);
+    unguard;
 }
 
 void NConsoleWnd::FinishSpecialCameraMode()
@@ -116,12 +118,16 @@ void NConsoleWnd::FinishSpecialCameraMode()
 
 void NConsoleWnd::StartGMCameraMode()
 {
+    guard(NConsoleWnd::StartGMCameraMode);
     SetUIState(TEXT("GMCameraState"), 0);
+    unguard;
 }
 
 void NConsoleWnd::FinishGMCameraMode()
 {
+    guard(NConsoleWnd::FinishGMCameraMode);
     SetUIState(CameraGameState(), 0);
+    unguard;
 }
 
 void NConsoleWnd::StartNpcZoomMode()
@@ -168,10 +174,12 @@ void NConsoleWnd::ShowTextMessageDialogBox(const TCHAR* Text)
 
 void NConsoleWnd::RequestPathMapAsMethod(const TCHAR* Message)
 {
+    guard(NConsoleWnd::RequestPathMapAsMethod);
     NCParam Param;
     if (Message)
         Param.AddParam(TEXT("Message"), FString(Message));
     ExecuteUIEvent(PathMapMessageEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::RequestLoadItemForPawnViewer()
@@ -288,8 +296,10 @@ void NConsoleWnd::OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E)
 
 void NConsoleWnd::CopyPawnInPawnViewer()
 {
+    guard(NConsoleWnd::CopyPawnInPawnViewer);
     if (NCPawnViewerWnd* Viewer = ConsolePawnViewer(m_pConsole))
         Viewer->DuplicatePawn();
+    unguard;
 }
 
 void NConsoleWnd::ReloadNPCViewer()

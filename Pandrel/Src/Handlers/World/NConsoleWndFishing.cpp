@@ -18,15 +18,19 @@ constexpr INT FishingLureEtcItemType = 16;
 
 void NConsoleWnd::OnFishing(UBOOL bStarted)
 {
+    guard(NConsoleWnd::OnFishing);
     GFxParamObject Params;
     ExecuteGFxEvent((bStarted & 0xFF) ? FishingStartedEvent : FishingEndedEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::OnAutoFishAvailable(UBOOL bAvailable)
 {
+    guard(NConsoleWnd::OnAutoFishAvailable);
     GFxParamObject Params;
     Params.AddMember("Available", (bAvailable & 0xFF) != 0);
     ExecuteGFxEvent(AutoFishAvailableEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::GetFishLureFromInventory(FName& Mesh, FName& Texture)
@@ -54,5 +58,7 @@ void NConsoleWnd::GetFishLureFromInventory(FName& Mesh, FName& Texture)
 
 INT NConsoleWnd::RequestAutoFish(INT Value)
 {
+    guard(NConsoleWnd::RequestAutoFish);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestAutoFish"), Value) : 0;
+    unguard;
 }

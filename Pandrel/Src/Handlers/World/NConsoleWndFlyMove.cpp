@@ -280,12 +280,14 @@ void NConsoleWnd::HandleFlyMoveMouseEvent(AActor* Mark, const FString& Event)
 
 void NConsoleWnd::SetFlyMoving(INT bFlyMoving)
 {
+    guard(NConsoleWnd::SetFlyMoving);
     m_bFlyMoving = bFlyMoving;
     if (bFlyMoving)
         return;
     // Marks still standing go with their destinations.
     ShowFlyMoveDestMark(0);
     m_FlyMoveDests.Empty();
+    unguard;
 }
 
 INT NConsoleWnd::GetFlyMoveExpressDest(FVector& Position, INT& DestinationID)
@@ -301,13 +303,17 @@ INT NConsoleWnd::GetFlyMoveExpressDest(FVector& Position, INT& DestinationID)
 
 void NConsoleWnd::OnNotifyFlyMoveStart()
 {
+    guard(NConsoleWnd::OnNotifyFlyMoveStart);
     ExecuteUIEvent(FlyMoveStartEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::RequestFlyMoveDestination(INT DestinationID)
 {
+    guard(NConsoleWnd::RequestFlyMoveDestination);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestFlyMoveDestination"), DestinationID);
+    unguard;
 }
 
 namespace

@@ -48,7 +48,9 @@ void NConsoleWnd::GMViewCharacterInfo(const User& Record)
 
 void NConsoleWnd::GMViewShowSkillWnd()
 {
+    guard(NConsoleWnd::GMViewShowSkillWnd);
     ExecuteUIEvent(GMViewSkillWndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::GMViewSkillListPacket(QvParamStack& Stack)
@@ -95,29 +97,37 @@ void NConsoleWnd::GMViewSkillListPacket(QvParamStack& Stack)
 
 void NConsoleWnd::GMViewReceiveQuestList()
 {
+    guard(NConsoleWnd::GMViewReceiveQuestList);
     ExecuteUIEvent(GMViewQuestListEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::GMViewReceiveQuestListEnd()
 {
+    guard(NConsoleWnd::GMViewReceiveQuestListEnd);
     ExecuteUIEvent(GMViewQuestListEndEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::GMViewAddQuestItem(const ItemSlotRecord& Item)
 {
+    guard(NConsoleWnd::GMViewAddQuestItem);
     NCParam Param;
     Param.AddParam(TEXT("ClassID"), Item.ClassID);
     Param.AddParam(TEXT("ItemCount"), Item.ItemNum);
     ExecuteUIEvent(GMViewQuestItemEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::GMViewReceiveWithdrawPacket(SQWORD Zovuz)
 {
+    guard(NConsoleWnd::GMViewReceiveWithdrawPacket);
     NCParam Param;
     Param.AddParam(TEXT("category"), 0);
     Param.AddParam(TEXT("type"), FString(TEXT("withdraw")));
     Param.AddParam(TEXT("zovuz"), Zovuz);
     ExecuteUIEvent(GMViewWithdrawEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::GMViewAddWithdrawItem(const ItemSlotRecord& Item)
@@ -154,7 +164,9 @@ void NConsoleWnd::GMViewReceivePledgeInfo(QvParamStack& Stack)
 
 void NConsoleWnd::GMViewReceivePledgeMemberList()
 {
+    guard(NConsoleWnd::GMViewReceivePledgeMemberList);
     ExecuteUIEvent(GMViewPledgeMemberListEvent, FString());
+    unguard;
 }
 
 void NConsoleWnd::GMViewAddPledgeMember(QvParamStack& Stack)
@@ -183,9 +195,11 @@ void NConsoleWnd::GMViewAddInventoryItem(const ItemSlotRecord& Item)
 
 void NConsoleWnd::GMViewReceiveItemList(INT InvenLimit)
 {
+    guard(NConsoleWnd::GMViewReceiveItemList);
     NCParam Param;
     Param.AddParam(TEXT("InvenLimit"), InvenLimit);
     ExecuteUIEvent(GMViewItemListEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::GMSnoop(QvParamStack& Stack)
@@ -206,27 +220,33 @@ void NConsoleWnd::GMSnoop(QvParamStack& Stack)
 
 INT NConsoleWnd::RequestGMCommand(INT Kind, const FString& Text)
 {
+    guard(NConsoleWnd::RequestGMCommand);
     if (!m_pEngine)
         return 0;
     QvParamStack Stack;
     Stack.PushBack(Text);
     Stack.PushBack(static_cast<SQWORD>(Kind));
     return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestGMCommand"), Stack);
+    unguard;
 }
 
 INT NConsoleWnd::RequestSnoopEnd(INT SnoopID)
 {
+    guard(NConsoleWnd::RequestSnoopEnd);
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestSnoopEnd"), SnoopID) : 0;
+    unguard;
 }
 
 INT NConsoleWnd::RequestPetition(const FString& Text, INT Kind)
 {
+    guard(NConsoleWnd::RequestPetition);
     if (!m_pEngine)
         return 0;
     QvParamStack Stack;
     Stack.PushBack(Text);
     Stack.PushBack(static_cast<SQWORD>(Kind));
     return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPetition"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::SendBypassBuildCmd(const FString& Text)

@@ -184,14 +184,18 @@ void NConsoleWnd::ShowQuestMark(QvParamStack& Stack)
 
 void NConsoleWnd::QuestInfoClear()
 {
+    guard(NConsoleWnd::QuestInfoClear);
     if (m_pInfoCache)
         m_pInfoCache->Quests.Clear();
+    unguard;
 }
 
 void NConsoleWnd::AddQuestIDToMyQuestInfo(INT QuestID, INT StepValue)
 {
+    guard(NConsoleWnd::AddQuestIDToMyQuestInfo);
     if (m_pInfoCache)
         m_pInfoCache->Quests.AddQuestID(QuestID, StepValue);
+    unguard;
 }
 
 INT NConsoleWnd::IsClearedOnetimeQuest(INT QuestID)
@@ -206,18 +210,24 @@ INT NConsoleWnd::IsDoingQuest(INT QuestID, INT Step)
 
 void NConsoleWnd::SetOneTimeQuestInfo(const BYTE* Bits)
 {
+    guard(NConsoleWnd::SetOneTimeQuestInfo);
     if (m_pInfoCache)
         m_pInfoCache->Quests.SetOnetimeQuestBits(Bits);
+    unguard;
 }
 
 void NConsoleWnd::OnExpandQuestAlarmSub1()
 {
+    guard(NConsoleWnd::OnExpandQuestAlarmSub1);
     ExecuteUIEvent(ExpandQuestAlarmSub1Event, FString());
+    unguard;
 }
 
 void NConsoleWnd::OnExpandQuestAlarmSub2()
 {
+    guard(NConsoleWnd::OnExpandQuestAlarmSub2);
     ExecuteUIEvent(ExpandQuestAlarmSub2Event, FString());
+    unguard;
 }
 
 // The keys go out in another order than the values come in.
@@ -242,8 +252,10 @@ void NConsoleWnd::OnReceiveExpandQuestAlarm(QvParamStack& Stack)
 
 void NConsoleWnd::RequestAddExpandQuestAlarm(INT Value)
 {
+    guard(NConsoleWnd::RequestAddExpandQuestAlarm);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestAddExpandQuestAlarm(Value);
+    unguard;
 }
 
 void NConsoleWnd::RequestDestroyQuest(INT QuestID)

@@ -234,14 +234,18 @@ void NConsoleWnd::ReceiveShowRadar(INT Kind, INT Where, INT X, INT Y, INT Z)
 
 void NConsoleWnd::ReceiveDeleteRadar(INT X, INT Y, INT Z)
 {
+    guard(NConsoleWnd::ReceiveDeleteRadar);
     ExecuteUIEvent(MinimapDeleteMarkEvent, RadarPositionParam(X, Y, Z).GetText());
+    unguard;
 }
 
 void NConsoleWnd::ShowMinimap(INT SSQStatus)
 {
+    guard(NConsoleWnd::ShowMinimap);
     NCParam Param;
     Param.AddParam(TEXT("SSQStatus"), SSQStatus);
     ExecuteUIEvent(ShowMinimapEvent, Param.GetText());
+    unguard;
 }
 
 void NConsoleWnd::ChangeMap()
@@ -273,15 +277,19 @@ void NConsoleWnd::ReceiveShowTownMapPacket(QvParamStack& Stack)
 
 void NConsoleWnd::ReceiveObserverModeOnPacket()
 {
+    guard(NConsoleWnd::ReceiveObserverModeOnPacket);
     // The host's mark flag is kept aside only when a window took the observer mode.
     if (ExecuteUIEvent(ObserverModeOnEvent, FString()))
         SetPrevQvMark(GIsQvMark);
+    unguard;
 }
 
 void NConsoleWnd::ReceiveObserverModeOffPacket()
 {
+    guard(NConsoleWnd::ReceiveObserverModeOffPacket);
     if (ExecuteUIEvent(ObserverModeOffEvent, FString()))
         RestorePrevQvMark();
+    unguard;
 }
 
 namespace

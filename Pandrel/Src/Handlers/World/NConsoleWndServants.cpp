@@ -189,10 +189,12 @@ SummonInfo* NConsoleWnd::GetSummonInfo(INT ServerID)
 
 void NConsoleWnd::SetSummonPoint(INT First, INT Second)
 {
+    guard(NConsoleWnd::SetSummonPoint);
     if (!m_pInfoCache)
         return;
     m_pInfoCache->SummonPoints[0] = First;
     m_pInfoCache->SummonPoints[1] = Second;
+    unguard;
 }
 
 void NConsoleWnd::GetSummonPoint(INT& First, INT& Second)
@@ -205,8 +207,10 @@ void NConsoleWnd::GetSummonPoint(INT& First, INT& Second)
 
 void NConsoleWnd::DeleteAllSummonInfo()
 {
+    guard(NConsoleWnd::DeleteAllSummonInfo);
     if (m_pInfoCache)
         m_pInfoCache->RemoveAllSummons();
+    unguard;
 }
 
 TMap<INT, SummonInfo*>* NConsoleWnd::GetSummonInfoMap()
@@ -234,8 +238,10 @@ INT NConsoleWnd::GetSummonNum()
 
 void NConsoleWnd::SetPetInfo(INT Kind, INT ServerID, INT A, INT B, INT C)
 {
+    guard(NConsoleWnd::SetPetInfo);
     if (m_pInfoCache)
         ConsoleInfoCache::SetServant(m_pInfoCache->Pet, Kind, ServerID, A, B, C);
+    unguard;
 }
 
 void NConsoleWnd::DeleteSummonInfo(INT ServerID)

@@ -45,18 +45,24 @@ void NConsoleWnd::EndTeleportLoading()
 
 void NConsoleWnd::ShowBookMark()
 {
+    guard(NConsoleWnd::ShowBookMark);
     NCUserBookMarkManager::GetObj()->HandleBookMarkList();
+    unguard;
 }
 
 void NConsoleWnd::InitializeBookMarkInfo(INT SlotCount, INT UsedSlotCount)
 {
+    guard(NConsoleWnd::InitializeBookMarkInfo);
     NCUserBookMarkManager::GetObj()->initialize(SlotCount, UsedSlotCount);
+    unguard;
 }
 
 void NConsoleWnd::AddBookMarkSlot(INT Slot, const FVector& Position, const FString& Title, INT IconID,
                                   const FString& IconName)
 {
+    guard(NConsoleWnd::AddBookMarkSlot);
     NCUserBookMarkManager::GetObj()->addBookMarkSlot(Slot, Position, Title, IconID, IconName);
+    unguard;
 }
 
 FVector NConsoleWnd::GetBookMarkPos(INT Slot)
