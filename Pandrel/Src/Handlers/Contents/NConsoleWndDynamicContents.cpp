@@ -251,14 +251,10 @@ void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FStrin
                                            const TArray<INT>& StandardPoints, const TArray<INT>& ExtraPoints,
                                            const TArray<INT>& TotalPoints)
 {
-<<<<<<< HEAD
+    guard(NConsoleWnd::OnReceiveZoneQuestResult);
     // The record of the player's own pawn: while driving, the vehicle's record, not the driver's.
     const APawn* Pawn = GetPlayerSelfPawn();
     const User* Player = Pawn ? GetUserDataInfo(Pawn->ObjectID) : nullptr;
-=======
-    guard(NConsoleWnd::OnReceiveZoneQuestResult);
-    const User* Player = GetPlayerInfo();
->>>>>>> fixF
     if (!Player)
         return;
     const FString& MyName = Player->GetServerName();
