@@ -328,6 +328,7 @@ void BeautyshopWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void BeautyshopWnd_GFxDelegate::OpenBeautyshop(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::OpenBeautyshop);
     if (!Params.GetMovie())
         return;
     const FString Trace = CallTrace(TEXT("OpenBeautyshop"));
@@ -350,10 +351,12 @@ void BeautyshopWnd_GFxDelegate::OpenBeautyshop(const FxDelegateArgs& Params)
         BeautyshopPlaySound(BeautyshopSizeType(MeshType));
     }
     BeautyshopPrint(Trace, false);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::ExitBeautyshop(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::ExitBeautyshop);
     if (!Params.GetMovie())
         return;
     BeautyshopResetSound();
@@ -374,10 +377,12 @@ void BeautyshopWnd_GFxDelegate::ExitBeautyshop(const FxDelegateArgs& Params)
         Engine->DetachLevel(Level);
     }
     BeautyshopPrint(CallTrace(TEXT("ExitBeautyshop")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::PickedStyle(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::PickedStyle);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("PickedStyle"));
@@ -399,10 +404,12 @@ void BeautyshopWnd_GFxDelegate::PickedStyle(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(Trace, bValid);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem);
     INT Hair = 0;
     INT Color = 0;
     INT Face = 0;
@@ -425,29 +432,37 @@ void BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem(const FxDelegateArgs&
     if (GConsoleWnd)
         GConsoleWnd->OnRequestRegistBeautyItem(Hair, Face, Color);
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestBeautyItemList(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestBeautyItemList);
     BeautyshopSendNumber(Params, TEXT("RequestBeautyItemList"), &NConsoleWnd::OnRequestShowBeautyList);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestResetShopItemList(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestResetShopItemList);
     if (!Params.GetMovie())
         return;
     if (GConsoleWnd)
         GConsoleWnd->OnRequestShowResetShopList();
     BeautyshopPrint(CallTrace(TEXT("RequestResetShopItemList")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestResetBeauty(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestResetBeauty);
     BeautyshopSendNumber(Params, TEXT("RequestResetBeauty"), &NConsoleWnd::OnRequestResetBeauty);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::GetZovuzString(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::GetZovuzString);
     if (!Params.GetMovie())
         return;
     FString Digits;
@@ -458,10 +473,12 @@ void BeautyshopWnd_GFxDelegate::GetZovuzString(const FxDelegateArgs& Params)
         Reply(Params, Value(*Text), TEXT("BeautyshopWnd_GFxDelegate::GetZovuzString"));
     }
     BeautyshopPrint(CallTrace(TEXT("GetZovuzString")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::TurnTo(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::TurnTo);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("TurnTo"));
@@ -481,10 +498,12 @@ void BeautyshopWnd_GFxDelegate::TurnTo(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::ZoomInOut(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::ZoomInOut);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("ZoomInOut"));
@@ -511,10 +530,12 @@ void BeautyshopWnd_GFxDelegate::ZoomInOut(const FxDelegateArgs& Params)
     Session.ZoomLevel = Level;
     Camera->SetCameraLocation(BeautyshopZoomLocation(*Camera, Level, Session.Preview->GetMeshType(1, 0)));
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::UseSocialAction(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::UseSocialAction);
     if (!Params.GetMovie())
         return;
     INT Action = 0;
@@ -535,4 +556,5 @@ void BeautyshopWnd_GFxDelegate::UseSocialAction(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(CallTrace(TEXT("UseSocialAction")), false);
+    unguard;
 }
