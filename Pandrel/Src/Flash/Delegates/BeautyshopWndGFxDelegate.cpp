@@ -182,20 +182,21 @@ void BeautyshopRestoreRenderDetail()
     BeautyshopApplyRenderDetail(Saved.EffectLevel);
 }
 
-// Removes the preview's controller and pawn from the level and forgets the preview.
-void BeautyshopDestroyPreview(ULevel* Level)
+// Removes the preview's controller and pawn from the shop's level, forgets the preview and frees
+// the camera.
+void BeautyshopDestroyPreview(ULevel& Level)
 {
     FBeautyshopSession& Session = BeautyshopSession();
     if (!Session.Preview)
         return;
-    if (APawn* Pawn = Session.Preview->Pawn; Pawn && Level)
+    if (APawn* Pawn = Session.Preview->Pawn)
     {
-        Level->DestroyActor(Pawn->Controller);
-        Level->DestroyActor(Pawn);
+        Level.DestroyActor(Pawn->Controller);
+        Level.DestroyActor(Pawn);
     }
     delete Session.Preview;
     Session.Preview = nullptr;
-    if (ABeautyShopCamera* Camera = Level ? Level->GetBeautyShopCamera() : nullptr)
+    if (ABeautyShopCamera* Camera = Level.GetBeautyShopCamera())
         Camera->ReleasePawn();
 }
 
@@ -230,10 +231,10 @@ void BeautyshopCreatePreview()
 {
     User* Player = BeautyshopPlayer();
     ULevel* Level = BeautyshopLevel();
-    ABeautyShopCamera* Camera = BeautyshopCamera();
+    ABeautyShopCamera* Camera = Level ? Level->GetBeautyShopCamera() : nullptr;
     if (!Player || !Camera)
         return;
-    BeautyshopDestroyPreview(Level);
+    BeautyshopDestroyPreview(*Level);
     const INT SizeType = BeautyshopSizeType(Player->GetMeshType(1, 0));
     const FRotator Facing{0, Camera->Yaw, 0};
     AController* Controller = GConsoleWnd->SpawnCharacter(TEXT("Engine.PlayerController"), Player->GetClassNameW(1),
@@ -369,10 +370,12 @@ void BeautyshopWnd_GFxDelegate::ExitBeautyshop(const FxDelegateArgs& Params)
         GConsoleWnd->SetUIState(GQvServerType == 3 ? TEXT("ArenaGamingState") : TEXT("GamingState"), 0);
     }
     BeautyshopRestoreRenderDetail();
+    // The preview goes with the shop's level, where its pawn stands; without the level it stays.
     ULevel* Level = BeautyshopLevel();
-    BeautyshopDestroyPreview(Level);
     if (Level)
     {
+        if (BeautyshopPreviewPawn())
+            BeautyshopDestroyPreview(*Level);
         Level->ObjectFlags |= BeautyshopLevelRemovedFlag;
         Engine->DetachLevel(Level);
     }
