@@ -27,6 +27,8 @@ constexpr SQWORD AlchemyMultipleUnit = 10000000;
 constexpr DOUBLE AlchemyMaxMultiple = 2.0;
 constexpr DOUBLE AlchemyGainRateUnit = 1000.0;
 constexpr DOUBLE AlchemyMaxGainRate = 0.49;
+// The log kind of a refused conversion request.
+constexpr INT AlchemyConversionLogKind = 767;
 const TCHAR* const AlchemyRuleFailed = TEXT("Failed CalcRewardItemCountByPushItem()!!");
 
 #define ALCHEMY_DELEGATE_NAME(Callback) TEXT("Alchemy_GFxDelegate::" #Callback)
@@ -238,12 +240,12 @@ void Alchemy_GFxDelegate::RequestAlchemyConversion(const FxDelegateArgs& Params)
         return;
     if (Packet.nTryCount <= 0)
     {
-        debugf(TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0"));
+        debugf(AlchemyConversionLogKind, TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0"));
         return;
     }
     if (!Params[3].IsArray() || !Params[4].IsArray() || Params[3].GetArraySize() != Params[4].GetArraySize())
     {
-        debugf(TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!"));
+        debugf(AlchemyConversionLogKind, TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!"));
         return;
     }
     if (AlchemyReadItems<INT>(Params[3], Params[4], Packet.Items) && GConsoleWnd)
