@@ -256,8 +256,14 @@ TEST_F(FAlchemyDelegateTest, ConversionFaultsAreLogged)
     Call("RequestAlchemyConversion", {Value(1), Value(2), Value(0), Array({Value(7)}), Array({Value(4)})});
     Call("RequestAlchemyConversion",
          {Value(1), Value(2), Value(3), Array({Value(7), Value(8)}), Array({Value(4), Value(5), Value(6)})});
-    EXPECT_TRUE(Log.Contains(TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0")));
-    EXPECT_TRUE(Log.Contains(TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!")));
+    TArray<FString> Faults;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        if (Line.Kind == 767)
+            Faults.AddItem(Line.Text);
+    }
+    EXPECT_TEXT_EQ(Faults, (TArray<FString>{TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0"),
+                                           TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!")}));
 }
 
 TEST_F(FAlchemyDelegateTest, AlchemySkillsAreThoseOfOperateKindFour)

@@ -263,6 +263,25 @@ TEST_F(FBeautyshopDelegateTest, ExitLeavesTheShopAndReturnsToTheGame)
               (TArray<FString>{TEXT("MusicSwitch 1"), TEXT("StopSoundHandle 1 2")}));
 }
 
+TEST_F(FBeautyshopDelegateTest, ThePreviewStaysUntilAnExitFindsTheShopsLevel)
+{
+    Call("OpenBeautyshop");
+    const User* Preview = BeautyshopWnd_GFxDelegate::GetPreviewUser();
+    ASSERT_NE(Preview, nullptr);
+    Engine.BeautyShopLevel = nullptr;
+    Call("ExitBeautyshop");
+    EXPECT_EQ(BeautyshopWnd_GFxDelegate::GetPreviewUser(), Preview);
+    EXPECT_EQ(PreviewPawn(), Preview->Pawn);
+    EXPECT_EQ(Level.GetPawns().Num(), 1);
+    EXPECT_EQ(Level.ObjectFlags & 0x400u, 0u);
+
+    Engine.BeautyShopLevel = &Level;
+    Call("ExitBeautyshop");
+    EXPECT_EQ(BeautyshopWnd_GFxDelegate::GetPreviewUser(), nullptr);
+    EXPECT_EQ(PreviewPawn(), nullptr);
+    EXPECT_EQ(Level.GetPawns().Num(), 0);
+}
+
 TEST_F(FBeautyshopDelegateTest, TheCameraTurnsAndZoomsOnlyOnChange)
 {
     Call("OpenBeautyshop");

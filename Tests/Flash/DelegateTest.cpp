@@ -1,9 +1,12 @@
 #include "FlashWindowTest.h"
 
+#include "Guard.h"
+#include "ThrowingLog.h"
 #include "UIEventRecorder.h"
 #include "Flash/FxDelegate.h"
 
 #include <stdexcept>
+#include <vector>
 
 using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
@@ -157,4 +160,53 @@ TEST_F(FDelegateTest, HandlerTableHasNoSetForUnusedIdsAndChecksTheRange)
     EXPECT_THROW(Manager()->GetDelegateHandler(37), std::runtime_error);
     EXPECT_THROW(Manager()->GetDelegateHandler(-1), std::runtime_error);
     appSetFailAssertHook(Previous);
+}
+
+// An exception out of a callback's work reaches the movie's caller, and the unwind log names the
+// callback's class and method just before the dispatcher's line, whatever set it belongs to.
+TEST_F(FDelegateTest, AnExceptionInACallbackLeavesItsQualifiedNameInTheUnwindLog)
+{
+    WriteMovie(TEXT("Caller"));
+    GFxFlashWnd* Caller = NewWindow(TEXT("Caller"));
+    WriteMovie(TEXT("Thrower"));
+    GFxFlashWnd* Thrower = NewWindow(TEXT("Thrower"));
+    Caller->ShowWindow();
+    Thrower->ShowWindow();
+    ASSERT_NE(Caller->GetMovie(), nullptr);
+    ASSERT_NE(Thrower->GetMovie(), nullptr);
+    Caller->GetDelegate()->RegisterHandler(Manager()->GetDelegateHandler(GFxUIManager::EDHandler_Alchemy));
+    for (const char* Function : {"onCallGFxFunction", "fn", "onEvent"})
+        Thrower->GetMovie()->DefineFunction(Function, [](Movie&, const Value*, UINT, Value*) -> bool {
+            throw QvException(TEXT("the movie failed"));
+        });
+    Manager()->RegisterGFxEvent(9920, Thrower->GetScript(), 0);
+    Value Flags = Value::CreateArray();
+    Flags.PushBack(Value(true));
+    const struct
+    {
+        const char* Name;
+        std::vector<Value> Args;
+        const TCHAR* Qualified;
+    } Cases[] = {
+        {"CallGFxFunction", {Value("Thrower"), Value("fn"), Value("p")}, TEXT("GlobalGFxDelegate::CallGFxFunction")},
+        {"SendArrayToSwf", {Value("Thrower"), Value("fn"), Flags}, TEXT("GlobalGFxDelegate::DirectSendArrayToAnotherSwf")},
+        {"RequestAdditionPushItemOnMixCube", {Value(0), Value(0), Value(5000000), Value(3)},
+         TEXT("Alchemy_GFxDelegate::RequestAdditionPushItemOnMixCube")},
+    };
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        GErrorHist.Empty();
+        Value Result;
+        EXPECT_THROW(Caller->GetMovie()->CallExternal(Case.Name, Case.Args.data(), static_cast<UINT>(Case.Args.size()),
+                                                      &Result),
+                     QvException)
+            << Case.Name;
+        const TArray<FString> Unwind = FThrowingLog::UnwindLines(Log);
+        const INT Dispatch =
+            Unwind.FindItemIndex(FString::Printf(TEXT("FxDelegate::Callback %s"), *FString::FromUtf8(Case.Name)));
+        ASSERT_GT(Dispatch, 0) << Case.Name;
+        EXPECT_TEXT_EQ(Unwind[Dispatch - 1], FString(Case.Qualified)) << Case.Name;
+    }
+    GErrorHist.Empty();
 }

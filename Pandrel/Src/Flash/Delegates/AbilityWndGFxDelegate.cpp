@@ -90,6 +90,7 @@ void AbilityWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void AbilityWnd_GFxDelegate::GetAbilityItem(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::GetAbilityItem);
     INT Type = 0;
     INT Depth = 0;
     INT Column = 0;
@@ -114,15 +115,19 @@ void AbilityWnd_GFxDelegate::GetAbilityItem(const FxDelegateArgs& Params)
         }
     }
     Reply(Params, Value(), ABILITY_DELEGATE_NAME(GetAbilityItem));
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestAbilityList(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestAbilityList);
     SendAbilityRequest(Params, TEXT("RequestAbilityList"));
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestAbilityApply(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestAbilityApply);
     UNetworkHandler* Network = AbilityNetwork(Params);
     if (!Network)
         return;
@@ -152,24 +157,33 @@ void AbilityWnd_GFxDelegate::RequestAbilityApply(const FxDelegateArgs& Params)
     }
     if (Total != 0 && Total == Converted)
         Network->RequestWithStack(TEXT("RequestAbilityApply"), Stack);
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestChangeAbilityPoint(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestChangeAbilityPoint);
     SendAbilityRequest(Params, TEXT("RequestChangeAbilityPoint"));
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestResetAbilityPoint(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestResetAbilityPoint);
     SendAbilityRequest(Params, TEXT("RequestResetAbilityPoint"));
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestAbilityWndOpen(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestAbilityWndOpen);
     SendAbilityRequest(Params, TEXT("RequestAbilityWndOpen"));
+    unguard;
 }
 
 void AbilityWnd_GFxDelegate::RequestAbilityWndClose(const FxDelegateArgs& Params)
 {
+    guard(AbilityWnd_GFxDelegate::RequestAbilityWndClose);
     SendAbilityRequest(Params, TEXT("RequestAbilityWndClose"));
+    unguard;
 }

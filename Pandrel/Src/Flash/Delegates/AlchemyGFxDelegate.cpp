@@ -27,6 +27,8 @@ constexpr SQWORD AlchemyMultipleUnit = 10000000;
 constexpr DOUBLE AlchemyMaxMultiple = 2.0;
 constexpr DOUBLE AlchemyGainRateUnit = 1000.0;
 constexpr DOUBLE AlchemyMaxGainRate = 0.49;
+// The log kind of a refused conversion request.
+constexpr INT AlchemyConversionLogKind = 767;
 const TCHAR* const AlchemyRuleFailed = TEXT("Failed CalcRewardItemCountByPushItem()!!");
 
 #define ALCHEMY_DELEGATE_NAME(Callback) TEXT("Alchemy_GFxDelegate::" #Callback)
@@ -126,6 +128,7 @@ void Alchemy_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void Alchemy_GFxDelegate::RequestAlchemySkillInfoFromScript(const FxDelegateArgs&)
 {
+    guard(Alchemy_GFxDelegate::RequestAlchemySkillInfoFromScript);
     const FQvAlchemyTables* Tables = GQvGameData ? &GQvGameData->GetAlchemyTables() : nullptr;
     const TArray<FQvAlchemySkillData>* Skills = Tables ? Tables->GetAlchemySkills() : nullptr;
     if (!Skills)
@@ -135,17 +138,21 @@ void Alchemy_GFxDelegate::RequestAlchemySkillInfoFromScript(const FxDelegateArgs
     for (const FQvAlchemySkillData& Row : *Skills)
         Params.AddElement(AlchemySkillElement(Row));
     ExecuteGFxEvent(AlchemySkillInfoEvent, &Params);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestAlchemySkillList(const FxDelegateArgs&)
 {
+    guard(Alchemy_GFxDelegate::RequestAlchemySkillList);
     QvParamStack Stack;
     if (GConsoleWnd)
         GConsoleWnd->RequestAlchemySkillList(Stack);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestMixCubeInfo(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::RequestMixCubeInfo);
     if (!Params.GetMovie())
         return;
     INT ItemClassID = 0;
@@ -162,10 +169,12 @@ void Alchemy_GFxDelegate::RequestMixCubeInfo(const FxDelegateArgs& Params)
     Event.AddMember("AdditionalRewardItemNum", Row->AdditionalRewardItemNum);
     Event.AddMember("AdditionalRewardGainRate", Row->AdditionalRewardGainRate);
     ExecuteGFxEvent(MixCubeInfoEvent, &Event);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestPushItemOnMixCube(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::RequestPushItemOnMixCube);
     if (!Params.GetMovie())
         return;
     INT ItemClassID = 0;
@@ -186,10 +195,12 @@ void Alchemy_GFxDelegate::RequestPushItemOnMixCube(const FxDelegateArgs& Params)
     Event.AddMember("nRewardItemClassID", Row->RewardItemClassID);
     Event.AddMember("nRewardItemNum", AlchemyDecimal(Count));
     ExecuteGFxEvent(MixCubePushEvent, &Event);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestAdditionPushItemOnMixCube(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::RequestAdditionPushItemOnMixCube);
     if (!Params.GetMovie())
         return;
     INT First = 0;
@@ -209,38 +220,45 @@ void Alchemy_GFxDelegate::RequestAdditionPushItemOnMixCube(const FxDelegateArgs&
     Event.AddMember("Multiple", Multiple);
     Event.AddMember("GainRate", GainRate);
     ExecuteGFxEvent(MixCubeAdditionEvent, &Event);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestAlchemyTryMixCube(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::RequestAlchemyTryMixCube);
     qv::C_AlchemyTryMixCube Packet;
     if (Params.GetArgCount() >= 2 && AlchemyReadItems<SQWORD>(Params[0], Params[1], Packet.Items) && GConsoleWnd)
         GConsoleWnd->RequestAlchemyTryMixCube(Packet);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::RequestAlchemyConversion(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::RequestAlchemyConversion);
     qv::C_AlchemyConversion Packet;
     if (Params.GetArgCount() < 5 || !ReadArgs(Params, Packet.nFirst, Packet.nSecond, Packet.nTryCount))
         return;
     if (Packet.nTryCount <= 0)
     {
-        debugf(TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0"));
+        debugf(AlchemyConversionLogKind, TEXT("RequestAlchemyConversion() :: Packet.nTryCount <= 0"));
         return;
     }
     if (!Params[3].IsArray() || !Params[4].IsArray() || Params[3].GetArraySize() != Params[4].GetArraySize())
     {
-        debugf(TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!"));
+        debugf(AlchemyConversionLogKind, TEXT("RequestAlchemyConversion() :: Check ItemClass and Amount Count!!"));
         return;
     }
     if (AlchemyReadItems<INT>(Params[3], Params[4], Packet.Items) && GConsoleWnd)
         GConsoleWnd->RequestAlchemyConversion(Packet);
+    unguard;
 }
 
 void Alchemy_GFxDelegate::IsAlchemySkill(const FxDelegateArgs& Params)
 {
+    guard(Alchemy_GFxDelegate::IsAlchemySkill);
     INT SkillID = 0;
     INT Level = 0;
     const bool bAlchemy = ReadArgs(Params, SkillID, Level) && NConsoleWnd::IsAlchemySkill(SkillID, Level);
     Reply(Params, Value(bAlchemy), ALCHEMY_DELEGATE_NAME(IsAlchemySkill));
+    unguard;
 }

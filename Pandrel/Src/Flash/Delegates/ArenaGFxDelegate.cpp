@@ -83,16 +83,21 @@ void Arena_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void Arena_GFxDelegate::RequestMatchGroup(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroup);
     SendRequest(TEXT("RequestExMatchGroup"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchGroupAsk(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroupAsk);
     ArenaSendName<qv::C_EX_MATCHGROUP_ASK>(Params, TEXT("RequestExMatchGroupAsk"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchGroupAnswer(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroupAnswer);
     bool bAccepted = false;
     UNetworkHandler* Network = ConsoleNetwork();
     if (!ReadArgs(Params, bAccepted) || !Network)
@@ -100,101 +105,134 @@ void Arena_GFxDelegate::RequestMatchGroupAnswer(const FxDelegateArgs& Params)
     qv::C_EX_MATCHGROUP_ANSWER Packet;
     Packet.nValue = bAccepted ? 1 : 0;
     Network->SendPacket(TEXT("RequestExMatchGroupAnswer"), Packet);
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchGroupWithdraw(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroupWithdraw);
     SendRequest(TEXT("RequestExMatchGroupWithdraw"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchGroupOust(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroupOust);
     ArenaSendName<qv::C_EX_MATCHGROUP_OUST>(Params, TEXT("RequestExMatchGroupOust"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchGroupChangeMaster(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestMatchGroupChangeMaster);
     ArenaSendName<qv::C_EX_MATCHGROUP_CHANGE_MASTER>(Params, TEXT("RequestExMatchGroupChangeMaster"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestMatchArena(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::RequestMatchArena);
     SendRequest(TEXT("RequestExRequestMatchArena"));
+    unguard;
 }
 
 void Arena_GFxDelegate::ConfirmMatchArena(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::ConfirmMatchArena);
     SendRequest(TEXT("RequestExConfirmMatchArena"));
+    unguard;
 }
 
 void Arena_GFxDelegate::CancelMatchArena(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::CancelMatchArena);
     SendRequest(TEXT("RequestExCancelMatchArena"));
+    unguard;
 }
 
 void Arena_GFxDelegate::ChangeClassArena(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::ChangeClassArena);
     INT ClassID = 0;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, ClassID) && Network)
         Network->RequestWithInts(TEXT("RequestExChangeClassArena"), {ClassID});
+    unguard;
 }
 
 void Arena_GFxDelegate::ConfirmClassArena(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::ConfirmClassArena);
     SendRequest(TEXT("RequestExConfirmClassArena"));
+    unguard;
 }
 
 void Arena_GFxDelegate::ExitArena(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::ExitArena);
     SendRequest(TEXT("RequestExExitArena"));
+    unguard;
 }
 
 void Arena_GFxDelegate::ArenaCustomNotification(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::ArenaCustomNotification);
     INT Values[ArenaNotificationValues] = {};
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, Values[0], Values[1], Values[2], Values[3], Values[4]) && Network)
         Network->RequestWithInts(TEXT("RequestExArenaCustomNotification"),
                                  {Values[0], Values[1], Values[2], Values[3], Values[4]});
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestArenaRankAll(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::RequestArenaRankAll);
     SendRequest(TEXT("RequestExArenaRankAll"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestArenaMyRank(const FxDelegateArgs&)
 {
+    guard(Arena_GFxDelegate::RequestArenaMyRank);
     SendRequest(TEXT("RequestExArenaMyRank"));
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestExEnchantSkillInfo(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestExEnchantSkillInfo);
     QvParamStack Stack;
     if (ArenaReadStack(Params, ArenaEnchantInfoValues, Stack) && GConsoleWnd)
         GConsoleWnd->RequestExEnchantSkillInfo(Stack);
+    unguard;
 }
 
 void Arena_GFxDelegate::RequestExEnchantSkill(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::RequestExEnchantSkill);
     QvParamStack Stack;
     if (ArenaReadStack(Params, ArenaEnchantValues, Stack) && GConsoleWnd)
         GConsoleWnd->RequestExEnchantSkill(Stack);
+    unguard;
 }
 
 void Arena_GFxDelegate::GetEnchantIcon(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::GetEnchantIcon);
     if (const FQvMagicSkillData* Row = ArenaEnchantedSkill(Params))
         Reply(Params, Value(*Row->EnchantIcon), TEXT("Arena_GFxDelegate::GetEnchantIcon"));
+    unguard;
 }
 
 void Arena_GFxDelegate::GetEnchantName(const FxDelegateArgs& Params)
 {
+    guard(Arena_GFxDelegate::GetEnchantName);
     if (const FQvMagicSkillData* Row = ArenaEnchantedSkill(Params))
     {
         FString Name;
         Row->MakeEnchantName(Name);
         Reply(Params, Value(*Name), TEXT("Arena_GFxDelegate::GetEnchantName"));
     }
+    unguard;
 }

@@ -182,20 +182,21 @@ void BeautyshopRestoreRenderDetail()
     BeautyshopApplyRenderDetail(Saved.EffectLevel);
 }
 
-// Removes the preview's controller and pawn from the level and forgets the preview.
-void BeautyshopDestroyPreview(ULevel* Level)
+// Removes the preview's controller and pawn from the shop's level, forgets the preview and frees
+// the camera.
+void BeautyshopDestroyPreview(ULevel& Level)
 {
     FBeautyshopSession& Session = BeautyshopSession();
     if (!Session.Preview)
         return;
-    if (APawn* Pawn = Session.Preview->Pawn; Pawn && Level)
+    if (APawn* Pawn = Session.Preview->Pawn)
     {
-        Level->DestroyActor(Pawn->Controller);
-        Level->DestroyActor(Pawn);
+        Level.DestroyActor(Pawn->Controller);
+        Level.DestroyActor(Pawn);
     }
     delete Session.Preview;
     Session.Preview = nullptr;
-    if (ABeautyShopCamera* Camera = Level ? Level->GetBeautyShopCamera() : nullptr)
+    if (ABeautyShopCamera* Camera = Level.GetBeautyShopCamera())
         Camera->ReleasePawn();
 }
 
@@ -230,10 +231,10 @@ void BeautyshopCreatePreview()
 {
     User* Player = BeautyshopPlayer();
     ULevel* Level = BeautyshopLevel();
-    ABeautyShopCamera* Camera = BeautyshopCamera();
+    ABeautyShopCamera* Camera = Level ? Level->GetBeautyShopCamera() : nullptr;
     if (!Player || !Camera)
         return;
-    BeautyshopDestroyPreview(Level);
+    BeautyshopDestroyPreview(*Level);
     const INT SizeType = BeautyshopSizeType(Player->GetMeshType(1, 0));
     const FRotator Facing{0, Camera->Yaw, 0};
     AController* Controller = GConsoleWnd->SpawnCharacter(TEXT("Engine.PlayerController"), Player->GetClassNameW(1),
@@ -328,6 +329,7 @@ void BeautyshopWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void BeautyshopWnd_GFxDelegate::OpenBeautyshop(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::OpenBeautyshop);
     if (!Params.GetMovie())
         return;
     const FString Trace = CallTrace(TEXT("OpenBeautyshop"));
@@ -350,10 +352,12 @@ void BeautyshopWnd_GFxDelegate::OpenBeautyshop(const FxDelegateArgs& Params)
         BeautyshopPlaySound(BeautyshopSizeType(MeshType));
     }
     BeautyshopPrint(Trace, false);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::ExitBeautyshop(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::ExitBeautyshop);
     if (!Params.GetMovie())
         return;
     BeautyshopResetSound();
@@ -366,18 +370,22 @@ void BeautyshopWnd_GFxDelegate::ExitBeautyshop(const FxDelegateArgs& Params)
         GConsoleWnd->SetUIState(GQvServerType == 3 ? TEXT("ArenaGamingState") : TEXT("GamingState"), 0);
     }
     BeautyshopRestoreRenderDetail();
+    // The preview goes with the shop's level, where its pawn stands; without the level it stays.
     ULevel* Level = BeautyshopLevel();
-    BeautyshopDestroyPreview(Level);
     if (Level)
     {
+        if (BeautyshopPreviewPawn())
+            BeautyshopDestroyPreview(*Level);
         Level->ObjectFlags |= BeautyshopLevelRemovedFlag;
         Engine->DetachLevel(Level);
     }
     BeautyshopPrint(CallTrace(TEXT("ExitBeautyshop")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::PickedStyle(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::PickedStyle);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("PickedStyle"));
@@ -399,10 +407,12 @@ void BeautyshopWnd_GFxDelegate::PickedStyle(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(Trace, bValid);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem);
     INT Hair = 0;
     INT Color = 0;
     INT Face = 0;
@@ -425,29 +435,37 @@ void BeautyshopWnd_GFxDelegate::IsSuccessSettingBeautyItem(const FxDelegateArgs&
     if (GConsoleWnd)
         GConsoleWnd->OnRequestRegistBeautyItem(Hair, Face, Color);
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestBeautyItemList(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestBeautyItemList);
     BeautyshopSendNumber(Params, TEXT("RequestBeautyItemList"), &NConsoleWnd::OnRequestShowBeautyList);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestResetShopItemList(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestResetShopItemList);
     if (!Params.GetMovie())
         return;
     if (GConsoleWnd)
         GConsoleWnd->OnRequestShowResetShopList();
     BeautyshopPrint(CallTrace(TEXT("RequestResetShopItemList")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::RequestResetBeauty(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::RequestResetBeauty);
     BeautyshopSendNumber(Params, TEXT("RequestResetBeauty"), &NConsoleWnd::OnRequestResetBeauty);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::GetZovuzString(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::GetZovuzString);
     if (!Params.GetMovie())
         return;
     FString Digits;
@@ -458,10 +476,12 @@ void BeautyshopWnd_GFxDelegate::GetZovuzString(const FxDelegateArgs& Params)
         Reply(Params, Value(*Text), TEXT("BeautyshopWnd_GFxDelegate::GetZovuzString"));
     }
     BeautyshopPrint(CallTrace(TEXT("GetZovuzString")), true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::TurnTo(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::TurnTo);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("TurnTo"));
@@ -481,10 +501,12 @@ void BeautyshopWnd_GFxDelegate::TurnTo(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::ZoomInOut(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::ZoomInOut);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("ZoomInOut"));
@@ -511,10 +533,12 @@ void BeautyshopWnd_GFxDelegate::ZoomInOut(const FxDelegateArgs& Params)
     Session.ZoomLevel = Level;
     Camera->SetCameraLocation(BeautyshopZoomLocation(*Camera, Level, Session.Preview->GetMeshType(1, 0)));
     BeautyshopPrint(Trace, true);
+    unguard;
 }
 
 void BeautyshopWnd_GFxDelegate::UseSocialAction(const FxDelegateArgs& Params)
 {
+    guard(BeautyshopWnd_GFxDelegate::UseSocialAction);
     if (!Params.GetMovie())
         return;
     INT Action = 0;
@@ -535,4 +559,5 @@ void BeautyshopWnd_GFxDelegate::UseSocialAction(const FxDelegateArgs& Params)
         }
     }
     BeautyshopPrint(CallTrace(TEXT("UseSocialAction")), false);
+    unguard;
 }

@@ -67,6 +67,7 @@ void Container_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void Container_GFxDelegate::OnLoadComplete(const FxDelegateArgs& Params)
 {
+    guard(Container_GFxDelegate::OnLoadComplete);
     FString Name;
     if (Params.GetArgCount() != 3 || !GFxValueToFString(Params[0], Name))
     {
@@ -78,10 +79,12 @@ void Container_GFxDelegate::OnLoadComplete(const FxDelegateArgs& Params)
         return;
     Window->InitFlash(Params[1], Params[2], FName(*Name));
     Window->SetLoadedFromContainer(1);
+    unguard;
 }
 
 void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
 {
+    guard(Container_GFxDelegate::SetHasTextField);
     GFxFlashWnd* Window = CallingWindow(Params);
     if (!Window || Params.GetArgCount() == 0)
         return;
@@ -104,18 +107,22 @@ void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
         NCIME::SetChatIME();
     else if (bPreviousIME && !bIME)
         NCIME::DisableIME(1);
+    unguard;
 }
 
 void Container_GFxDelegate::SetGFxPassThrough(const FxDelegateArgs& Params)
 {
+    guard(Container_GFxDelegate::SetGFxPassThrough);
     bool bPassThrough = false;
     GFxFlashWnd* Window = CallingWindow(Params);
     if (Window && ReadArgs(Params, bPassThrough))
         Window->SetPassThrough(bPassThrough);
+    unguard;
 }
 
 void Container_GFxDelegate::SetRequestLoadResult(const FxDelegateArgs& Params)
 {
+    guard(Container_GFxDelegate::SetRequestLoadResult);
     FString Name;
     INT Result = 0;
     if (!ReadExactArgs(Params, Name, Result))
@@ -125,4 +132,5 @@ void Container_GFxDelegate::SetRequestLoadResult(const FxDelegateArgs& Params)
     }
     if (GFxFlashWnd* Window = ContainerWindowOf(Name))
         Window->SetRequestLoadResult(Result);
+    unguard;
 }

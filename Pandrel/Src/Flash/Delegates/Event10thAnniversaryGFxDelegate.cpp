@@ -16,6 +16,7 @@ void Event10thAnniversary_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void Event10thAnniversary_GFxDelegate::RequestAccountAttendanceInfo(const FxDelegateArgs& Params)
 {
+    guard(Event10thAnniversary_GFxDelegate::RequestAccountAttendanceInfo);
     if (!Params.GetMovie())
         return;
     const FString Trace = CallTrace(TEXT("RequestAccountAttendanceInfo"));
@@ -23,10 +24,12 @@ void Event10thAnniversary_GFxDelegate::RequestAccountAttendanceInfo(const FxDele
         GConsoleWnd->RequestAccountAttendanceInfo();
     debugf(TEXT("%s"), *Trace);
     XMLUIManager::GetObj()->PrintScriptDebugMsg(Trace);
+    unguard;
 }
 
 void Event10thAnniversary_GFxDelegate::RequestAccountAttendanceReward(const FxDelegateArgs& Params)
 {
+    guard(Event10thAnniversary_GFxDelegate::RequestAccountAttendanceReward);
     if (!Params.GetMovie())
         return;
     FString Trace = CallTrace(TEXT("RequestAccountAttendanceReward"));
@@ -39,4 +42,5 @@ void Event10thAnniversary_GFxDelegate::RequestAccountAttendanceReward(const FxDe
         debugf(TEXT("%s"), *Trace);
     }
     XMLUIManager::GetObj()->PrintScriptDebugMsg(Trace);
+    unguard;
 }

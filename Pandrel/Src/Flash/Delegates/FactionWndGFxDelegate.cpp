@@ -64,15 +64,18 @@ void FactionWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void FactionWnd_GFxDelegate::RequestUserFactionInfo(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::RequestUserFactionInfo);
     INT First = 0;
     INT Second = 0;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, First, Second) && Network)
         Network->RequestWithValues(TEXT("RequestUserFactionInfo"), First, Second);
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::GetUserFactionInfoList(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::GetUserFactionInfoList);
     if (!Params.GetMovie())
         return;
     Value List = NewArray(Params);
@@ -95,10 +98,12 @@ void FactionWnd_GFxDelegate::GetUserFactionInfoList(const FxDelegateArgs& Params
                                          }));
     }
     Reply(Params, List, FACTION_DELEGATE_NAME(GetUserFactionInfoList));
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::GetFactionData(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::GetFactionData);
     if (!Params.GetMovie())
         return;
     FQvFactionUIData Data;
@@ -124,38 +129,48 @@ void FactionWnd_GFxDelegate::GetFactionData(const FxDelegateArgs& Params)
                                           {"LevelDataArray", Levels},
                                       });
     Reply(Params, Answer, FACTION_DELEGATE_NAME(GetFactionData));
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::RequestMonsterBookOpen(const FxDelegateArgs&)
 {
+    guard(FactionWnd_GFxDelegate::RequestMonsterBookOpen);
     if (UNetworkHandler* Network = ConsoleNetwork())
         Network->Request(TEXT("RequestMonsterBookOpen"));
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::RequestMonsterBookClose(const FxDelegateArgs&)
 {
+    guard(FactionWnd_GFxDelegate::RequestMonsterBookClose);
     if (UNetworkHandler* Network = ConsoleNetwork())
         Network->Request(TEXT("RequestMonsterBookClose"));
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::RequestMonsterBookReward(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::RequestMonsterBookReward);
     INT BookID = 0;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, BookID) && Network)
         Network->RequestWithValue(TEXT("RequestMonsterBookReward"), BookID);
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::GetMonsterBookIDs(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::GetMonsterBookIDs);
     Value IDs = NewArray(Params);
     for (const auto& Entry : GQvGameData->GetMonsterBookTable())
         IDs.PushBack(Value(Entry.Key));
     Reply(Params, IDs, FACTION_DELEGATE_NAME(GetMonsterBookIDs));
+    unguard;
 }
 
 void FactionWnd_GFxDelegate::GetMonsterBookData(const FxDelegateArgs& Params)
 {
+    guard(FactionWnd_GFxDelegate::GetMonsterBookData);
     if (!Params.GetMovie())
         return;
     FQvMonsterBookUIData Data;
@@ -199,4 +214,5 @@ void FactionWnd_GFxDelegate::GetMonsterBookData(const FxDelegateArgs& Params)
                                           {"nViewDist", Value(Data.nViewDist)},
                                       });
     Reply(Params, Answer, FACTION_DELEGATE_NAME(GetMonsterBookData));
+    unguard;
 }

@@ -104,24 +104,29 @@ void GameData_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void GameData_GFxDelegate::GetZoneName(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetZoneName);
     INT ZoneID = 0;
     if (!ReadArgs(Params, ZoneID))
         return;
     const FString* Name = GQvGameData->GetZoneNameFromID(ZoneID);
     Reply(Params, GameDataText(Name ? *Name : FString()), GAME_DATA_DELEGATE_NAME(GetZoneName));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetFactionName(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetFactionName);
     INT FactionID = 0;
     if (!ReadArgs(Params, FactionID) || !HasFactions())
         return;
     if (const FQvFactionData* Faction = GQvGameData->GetFactionData(FactionID))
         Reply(Params, GameDataText(Faction->Name), GAME_DATA_DELEGATE_NAME(GetFactionName));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetHuntingZoneData(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetHuntingZoneData);
     INT ZoneID = 0;
     if (!ReadArgs(Params, ZoneID) || !HasFactions())
         return;
@@ -144,10 +149,12 @@ void GameData_GFxDelegate::GetHuntingZoneData(const FxDelegateArgs& Params)
                                           {"nInstantZoneID", GameDataInt(Zone->InstantZoneID)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetHuntingZoneData));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetQuestData(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetQuestData);
     INT QuestID = 0;
     INT Level = 0;
     if (!ReadArgs(Params, QuestID, Level) || GQvGameData->GetQuestTable().Num() == 0)
@@ -167,10 +174,12 @@ void GameData_GFxDelegate::GetQuestData(const FxDelegateArgs& Params)
                                           {"FactionID", GameDataInt(Quest->FactionID)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetQuestData));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetNpcData(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetNpcData);
     INT NpcID = 0;
     if (!ReadArgs(Params, NpcID))
         return;
@@ -184,10 +193,12 @@ void GameData_GFxDelegate::GetNpcData(const FxDelegateArgs& Params)
                                           {"NpcProperty", WordArrayOf(Params, Npc->Properties)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetNpcData));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetMSData(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetMSData);
     INT SkillID = 0;
     INT Level = 0;
     INT SubLevel = 0;
@@ -211,10 +222,12 @@ void GameData_GFxDelegate::GetMSData(const FxDelegateArgs& Params)
                                           {"EnchantDescription", GameDataText(EnchantDescription)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetMSData));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetExceptionLocInfo(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetExceptionLocInfo);
     INT X = 0;
     INT Y = 0;
     INT Z = 0;
@@ -230,6 +243,7 @@ void GameData_GFxDelegate::GetExceptionLocInfo(const FxDelegateArgs& Params)
                                               })
                          : MakeObject(Params, {{"bIsExceptionLoc", Value(false)}});
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetExceptionLocInfo));
+    unguard;
 }
 
 const FQvExceptLocData* GameData_GFxDelegate::FindExceptionLocation(INT X, INT Y, INT Z, INT& Continent)
@@ -240,29 +254,36 @@ const FQvExceptLocData* GameData_GFxDelegate::FindExceptionLocation(INT X, INT Y
 
 void GameData_GFxDelegate::GetZoneNameInfoNum(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetZoneNameInfoNum);
     Reply(Params, GameDataInt(GQvGameData->GetZoneMapTable().GetZones().Num()), GAME_DATA_DELEGATE_NAME(GetZoneNameInfoNum));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetZoneNameInfoByIndex(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetZoneNameInfoByIndex);
     INT Index = 0;
     if (!ReadExactArgs(Params, Index))
         return;
     const TArray<FQvZoneMapData>& Zones = GQvGameData->GetZoneMapTable().GetZones();
     Reply(Params, ZoneObject(Params, Zones.IsValidIndex(Index) ? &Zones[Index] : nullptr),
           GAME_DATA_DELEGATE_NAME(GetZoneNameInfoByIndex));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetZoneNameInfoByID(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetZoneNameInfoByID);
     INT MapIndex = 0;
     if (ReadExactArgs(Params, MapIndex))
         Reply(Params, ZoneObject(Params, GQvGameData->GetZoneMapTable().FindZone(MapIndex)),
               GAME_DATA_DELEGATE_NAME(GetZoneNameInfoByID));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetZoneNameInfoByLocation(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetZoneNameInfoByLocation);
     INT X = 0;
     INT Y = 0;
     INT Z = 0;
@@ -272,10 +293,12 @@ void GameData_GFxDelegate::GetZoneNameInfoByLocation(const FxDelegateArgs& Param
     const INT Key = Maps.GetZoneKey(X, Y, Z);
     Reply(Params, ZoneObject(Params, Key >= 0 ? Maps.FindZone(Key) : nullptr),
           GAME_DATA_DELEGATE_NAME(GetZoneNameInfoByLocation));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetCastleNameInfo(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetCastleNameInfo);
     INT CastleID = 0;
     if (!ReadExactArgs(Params, CastleID))
         return;
@@ -289,10 +312,12 @@ void GameData_GFxDelegate::GetCastleNameInfo(const FxDelegateArgs& Params)
                                           {"nRegionID", GameDataInt(GQvGameData->GetCastleRegionID(CastleID))},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetCastleNameInfo));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetMinimapRegionInfo(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetMinimapRegionInfo);
     INT RegionID = 0;
     if (!ReadExactArgs(Params, RegionID))
         return;
@@ -312,18 +337,22 @@ void GameData_GFxDelegate::GetMinimapRegionInfo(const FxDelegateArgs& Params)
                                           {"szDescFontName", GameDataText(Region->DescFontName)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetMinimapRegionInfo));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetRaidInfoNum(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetRaidInfoNum);
     INT Count = 0;
     for (INT Index = 0; Index < RaidSlotCount; ++Index)
         Count += RaidSlot(Index) != nullptr;
     Reply(Params, GameDataInt(Count), GAME_DATA_DELEGATE_NAME(GetRaidInfoNum));
+    unguard;
 }
 
 void GameData_GFxDelegate::GetRaidInfoByIndex(const FxDelegateArgs& Params)
 {
+    guard(GameData_GFxDelegate::GetRaidInfoByIndex);
     INT Index = 0;
     if (!ReadExactArgs(Params, Index))
         return;
@@ -341,4 +370,5 @@ void GameData_GFxDelegate::GetRaidInfoByIndex(const FxDelegateArgs& Params)
                                           {"nMaxLevel", GameDataInt(Raid->RecommendMaxLevel)},
                                       });
     Reply(Params, Answer, GAME_DATA_DELEGATE_NAME(GetRaidInfoByIndex));
+    unguard;
 }

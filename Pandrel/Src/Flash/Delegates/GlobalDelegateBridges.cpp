@@ -85,6 +85,7 @@ Value CopySupportedElements(const Value& From, Scaleform::GFx::Movie* Into)
 
 void GlobalGFxDelegate::PlaySoundW(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::PlaySoundW);
     FString Name;
     bool bFlag = false;
     if (!ReadArgs(Params, Name) || !GConsoleWnd)
@@ -92,25 +93,31 @@ void GlobalGFxDelegate::PlaySoundW(const FxDelegateArgs& Params)
     if (Params.GetArgCount() >= 2)
         GFxValueToBool(Params[1], bFlag);
     GConsoleWnd->PlayConsoleSound(*Name, bFlag ? 1 : 0);
+    unguard;
 }
 
 void GlobalGFxDelegate::StopSound(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::StopSound);
     FString Name;
     if (ReadArgs(Params, Name) && GConsoleWnd)
         GConsoleWnd->StopConsoleSound(Name);
+    unguard;
 }
 
 void GlobalGFxDelegate::PlaySoundWithFadeMusic(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::PlaySoundWithFadeMusic);
     FString Name;
     DOUBLE FadeOut = 0.0, FadeIn = 0.0;
     if (ReadArgs(Params, Name, FadeOut, FadeIn) && GConsoleWnd)
         GConsoleWnd->PlayConsoleSoundWithFadeMusic(*Name, static_cast<FLOAT>(FadeOut), static_cast<FLOAT>(FadeIn));
+    unguard;
 }
 
 void GlobalGFxDelegate::PlayMusic(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::PlayMusic);
     FString Name;
     DOUBLE FadeOut = 0.0;
     bool bFadeIn = false;
@@ -121,52 +128,66 @@ void GlobalGFxDelegate::PlayMusic(const FxDelegateArgs& Params)
     if (Params.GetArgCount() >= 4 && GFxValueToDouble(Params[3], Level) && Subsystem)
         Subsystem->SetVolume(MusicLevelChannel, static_cast<FLOAT>(Level));
     GConsoleWnd->PlayConsoleMusic(Name, 0, static_cast<FLOAT>(FadeOut), bFadeIn ? 1.f : 0.f);
+    unguard;
 }
 
 void GlobalGFxDelegate::StopMusic(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::StopMusic);
     FString Name;
     DOUBLE FadeOut = 0.0;
     if (ReadArgs(Params, Name, FadeOut) && GConsoleWnd)
         GConsoleWnd->StopConsoleMusicByName(Name, static_cast<FLOAT>(FadeOut));
+    unguard;
 }
 
 void GlobalGFxDelegate::PlayVoice(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::PlayVoice);
     FString Name;
     if (ReadArgs(Params, Name) && GConsoleWnd)
         GConsoleWnd->PlayConsoleVoice(*Name);
+    unguard;
 }
 
 void GlobalGFxDelegate::PlayConsoleSound(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::PlayConsoleSound);
     INT Index = 0;
     if (ReadExactArgs(Params, Index) && GConsoleWnd)
         GConsoleWnd->PlayConsoleSound(Index);
+    unguard;
 }
 
 void GlobalGFxDelegate::TutorialVoiceOn(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::TutorialVoiceOn);
     SetTutorialVoice(true);
+    unguard;
 }
 
 void GlobalGFxDelegate::TutorialVoiceOff(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::TutorialVoiceOff);
     SetTutorialVoice(false);
+    unguard;
 }
 
 void GlobalGFxDelegate::ExecuteEvent(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ExecuteEvent);
     INT EventID = 0;
     if (Params.GetArgCount() < 2 || !ReadArgs(Params, EventID))
         return;
     FString ParamText;
     GFxValueToFString(Params[1], ParamText);
     ExecuteUIEvent(EventID, ParamText);
+    unguard;
 }
 
 void GlobalGFxDelegate::CallUCEvent(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::CallUCEvent);
     INT Logic = 0;
     FString Text;
     UGFxUIScript* Script = Cast<UGFxUIScript>(GFxUIManager::GetObj()->GetGFxUIScript(Params.GetMovie()));
@@ -174,10 +195,12 @@ void GlobalGFxDelegate::CallUCEvent(const FxDelegateArgs& Params)
     if (bSent)
         Script->eventOnCallUCLogic(Logic, Text);
     Reply(Params, Value(bSent), GLOBAL_DELEGATE_NAME(CallUCEvent));
+    unguard;
 }
 
 void GlobalGFxDelegate::CallUCFunction(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::CallUCFunction);
     FString WindowName, Function, ParamText;
     if (!ReadExactArgs(Params, WindowName, Function, ParamText))
     {
@@ -191,19 +214,23 @@ void GlobalGFxDelegate::CallUCFunction(const FxDelegateArgs& Params)
     if (Script)
         Script->eventOnCallUCFunction(Function, ParamText);
     Reply(Params, Value(Script != nullptr), GLOBAL_DELEGATE_NAME(CallUCFunction));
+    unguard;
 }
 
 void GlobalGFxDelegate::CallGFxFunction(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::CallGFxFunction);
     FString WindowName, Function, ParamText;
     if (!ReadExactArgs(Params, WindowName, Function, ParamText))
         return;
     if (GFxFlashWnd* Window = GFxFlashWnd::FindByName(*WindowName))
         Window->CallGFxFunction(Function, ParamText);
+    unguard;
 }
 
 void GlobalGFxDelegate::DirectSendArrayToAnotherSwf(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::DirectSendArrayToAnotherSwf);
     FString WindowName, Function;
     if (Params.GetArgCount() != 3 || !ReadArgs(Params, WindowName, Function) || !Params[2].IsArray())
         return;
@@ -217,10 +244,12 @@ void GlobalGFxDelegate::DirectSendArrayToAnotherSwf(const FxDelegateArgs& Params
         return;
     const Value Copy = CopySupportedElements(Params[2], Target);
     Target->Invoke(Function.ToUtf8().c_str(), nullptr, &Copy, 1);
+    unguard;
 }
 
 void GlobalGFxDelegate::GetUCProperty(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetUCProperty);
     FString WindowName, PropertyName, TypeName;
     if (!ReadExactArgs(Params, WindowName, PropertyName, TypeName))
     {
@@ -248,4 +277,5 @@ void GlobalGFxDelegate::GetUCProperty(const FxDelegateArgs& Params)
         WarnUCProperty(TEXT("Can't find the property!"), WindowName, PropertyName);
     else
         Reply(Params, Property, GLOBAL_DELEGATE_NAME(GetUCProperty));
+    unguard;
 }

@@ -179,16 +179,19 @@ Value CharactersContextMenu(const FxDelegateArgs& Params, INT TargetID)
 
 void GlobalGFxDelegate::GetPlayerInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetPlayerInfo);
     if (!Params.GetMovie() || !GConsoleWnd)
         return;
     const User* Player = GConsoleWnd->GetPlayerInfo();
     if (!Player)
         Player = GConsoleWnd->GetLobbySelectedCharacterInfo();
     Reply(Params, Player ? CharactersPlayerObject(Params, *Player) : NewObject(Params), GLOBAL_DELEGATE_NAME(GetPlayerInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetCreatureInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetCreatureInfo);
     INT Kind = CreatureByID;
     INT ID = 0;
     if (Params.GetArgCount() >= 1 && !Read(Params[0], Kind))
@@ -201,12 +204,15 @@ void GlobalGFxDelegate::GetCreatureInfo(const FxDelegateArgs& Params)
     const User* Creature = CharactersFindCreature(Kind, ID);
     Reply(Params, Creature ? CharactersCreatureObject(Params, *Creature, *Network) : NewObject(Params),
           GLOBAL_DELEGATE_NAME(GetCreatureInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetContextMenuInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetContextMenuInfo);
     INT TargetID = 0;
     if (!ReadExactArgs(Params, TargetID) || !Params.GetMovie() || !GConsoleWnd)
         return;
     Reply(Params, CharactersContextMenu(Params, TargetID), GLOBAL_DELEGATE_NAME(GetContextMenuInfo));
+    unguard;
 }

@@ -119,28 +119,35 @@ Value TextureName(const UTexture* Texture)
 
 void GlobalGFxDelegate::GetItemName(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetItemName);
     const FQvItemDataBase* Row = FindItemRow(Params);
     Reply(Params, Value(*(Row ? Row->Name : FString())), GLOBAL_DELEGATE_NAME(GetItemRef));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetItemIcon(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetItemIcon);
     const FQvItemDataBase* Row = FindItemRow(Params);
     Reply(Params, Value(*(Row ? Row->IconName : FString())), GLOBAL_DELEGATE_NAME(GetItemRef));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetItemInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetItemInfo);
     INT ClassID = 0;
     FItemInfo Info;
     Value Answer = NewObject(Params);
     if (ReadExactArgs(Params, ClassID) && NWndUtil::GetFItemInfo(ClassID, Info))
         NCItem::Convert(Info, Answer);
     Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetItemInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetSkillInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetSkillInfo);
     INT SkillID = 0, Level = 0, SubLevel = 0;
     Value Answer = NewObject(Params);
     const FQvMagicSkillData* Data =
@@ -149,77 +156,95 @@ void GlobalGFxDelegate::GetSkillInfo(const FxDelegateArgs& Params)
     if (Data && NWndUtil::MagicSkillData2FSkillInfo(Data, &Info))
         NWndUtil::FSkillInfoToGFxValue(&Info, &Answer);
     Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetSkillInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetInventoryItemCount(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetInventoryItemCount);
     INT ClassID = 0;
     if (!ReadArgs(Params, ClassID))
         return;
     const SQWORD Count = NCInventoryManager::GetItemCount(ClassID);
     Reply(Params, Value(*FString::Printf(TEXT("%lld"), static_cast<long long>(Count))),
           GLOBAL_DELEGATE_NAME(GetInventoryItemCount));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetClassType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetClassType);
     INT ClassID = 0;
     const TCHAR* Name = ReadArgs(Params, ClassID) && GConsoleWnd ? GConsoleWnd->GetClassType(ClassID) : nullptr;
     Reply(Params, Value(Name ? Name : TEXT("")), GLOBAL_DELEGATE_NAME(GetClassType));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetClassIndex(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetClassIndex);
     INT ClassID = 0;
     if (ReadArgs(Params, ClassID))
         Reply(Params, Value(ClassID == FirstClassWithOwnIndex ? 0 : NConsoleWnd::GetClassIndex(ClassID)),
               GLOBAL_DELEGATE_NAME(GetClassIndex));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetClassnameSysstringIndexByClassIndex(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetClassnameSysstringIndexByClassIndex);
     INT ClassIndex = 0;
     NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
     if (ReadExactArgs(Params, ClassIndex) && Data)
         Reply(Params, Value(Data->GetClassNameSysStringIndexByClassIndex(ClassIndex)),
               GLOBAL_DELEGATE_NAME(GetClassnameSysstringIndexByClassIndex));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetPledgeCrestTex(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetPledgeCrestTex);
     INT ClanID = 0;
     const UTexture* Texture = ReadExactArgs(Params, ClanID) && GConsoleWnd ? GConsoleWnd->GetPledgeCrestTex(ClanID) : nullptr;
     Reply(Params, TextureName(Texture), GLOBAL_DELEGATE_NAME(GetPledgeCrestTex));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetAllianceCrestTex(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetAllianceCrestTex);
     INT AllianceID = 0;
     const UTexture* Texture = ReadExactArgs(Params, AllianceID) && GConsoleWnd ? GConsoleWnd->GetAllyCrestTex(AllianceID) : nullptr;
     Reply(Params, TextureName(Texture), GLOBAL_DELEGATE_NAME(GetAllianceCrestTex));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetClassTransferDegree(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetClassTransferDegree);
     INT ClassID = 0;
     const TMap<INT, FQvClassInfoData>* Classes = GQvGameData ? GQvGameData->GetClassInfoTable() : nullptr;
     const FQvClassInfoData* Info = ReadArgs(Params, ClassID) && Classes ? Classes->Find(ClassID) : nullptr;
     if (Info)
         Reply(Params, Value(static_cast<INT>(Info->TransferDegree)), GLOBAL_DELEGATE_NAME(GetClassTransferDegree));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetInventoryItemInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetInventoryItemInfo);
     INT ServerID = 0;
     ItemSlotRecord Record;
     Value Answer = NewObject(Params);
     if (ReadExactArgs(Params, ServerID) && FindPlayerItem(ServerID, Record))
         NCItem(Record).Copy(Answer);
     Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetInventoryItemInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetGameData(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetGameData);
     FString TableName;
     if (Params.GetArgCount() < 2 || !ReadArgs(Params, TableName))
         return;
@@ -235,6 +260,7 @@ void GlobalGFxDelegate::GetGameData(const FxDelegateArgs& Params)
     Value Answer;
     QvGDBRowsToGFxValue(Answer, Params.GetMovie(), *Rows);
     Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetGameData));
+    unguard;
 }
 
 namespace GlobalDelegate

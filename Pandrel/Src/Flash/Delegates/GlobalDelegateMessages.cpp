@@ -47,6 +47,7 @@ Value FoundPair(const FxDelegateArgs& Params, const Value& Found, bool bFound)
 
 void GlobalGFxDelegate::GetSystemMessage(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetSystemMessage);
     INT ID = 0;
     FString Text;
     if (ReadArgs(Params, ID) && IsMessageID(ID) && GQvGameData)
@@ -64,18 +65,22 @@ void GlobalGFxDelegate::GetSystemMessage(const FxDelegateArgs& Params)
         }
     }
     Reply(Params, Value(*Text), GLOBAL_DELEGATE_NAME(GetSystemMessage));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetSystemString(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetSystemString);
     INT ID = 0;
     const bool bValid = ReadArgs(Params, ID) && IsMessageID(ID) && GQvGameData;
     const FString Text = bValid ? GQvGameData->GetSystemString(ID) : FString();
     Reply(Params, Value(*Text), GLOBAL_DELEGATE_NAME(GetSystemString));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetSystemMsgInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetSystemMsgInfo);
     INT ID = 0;
     if (!ReadExactArgs(Params, ID))
         return;
@@ -99,31 +104,39 @@ void GlobalGFxDelegate::GetSystemMsgInfo(const FxDelegateArgs& Params)
                               {"GFxScrMsg", Value(*Record.ScreenMsg)},
                               {"GFxScrParam", Value(*Record.ScreenMsgParam)}}),
           GLOBAL_DELEGATE_NAME(GetSystemMsgInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::AddSystemMessage(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::AddSystemMessage);
     INT ID = 0;
     if (ReadArgs(Params, ID) && GConsoleWnd)
         GConsoleWnd->AddSystemMessage(ID);
+    unguard;
 }
 
 void GlobalGFxDelegate::AddSystemMessageString(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::AddSystemMessageString);
     FString Text;
     if (ReadArgs(Params, Text) && GConsoleWnd)
         GConsoleWnd->AddSystemMessage(Text, -1, ChatSystemLine);
+    unguard;
 }
 
 void GlobalGFxDelegate::AddSystemMessageParam(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::AddSystemMessageParam);
     FString ParamText;
     if (ReadArgs(Params, ParamText) && GConsoleWnd)
         GConsoleWnd->AddSystemMessageParam(ParamText);
+    unguard;
 }
 
 void GlobalGFxDelegate::EndSystemMessageParam(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::EndSystemMessageParam);
     INT ID = 0;
     bool bIntoText = false;
     if (!ReadArgs(Params, ID, bIntoText) || !GConsoleWnd)
@@ -133,10 +146,12 @@ void GlobalGFxDelegate::EndSystemMessageParam(const FxDelegateArgs& Params)
     FString Text;
     GConsoleWnd->EndSystemMessageParam(Stack, bIntoText, &Text, 0);
     Params.SetRetVal(Value(*Text), GLOBAL_DELEGATE_NAME(EndSystemMessageParam));
+    unguard;
 }
 
 void GlobalGFxDelegate::MakeFullSystemMsg(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::MakeFullSystemMsg);
     FString Format;
     FString Texts[MaxMessageParams];
     FString Text;
@@ -147,35 +162,43 @@ void GlobalGFxDelegate::MakeFullSystemMsg(const FxDelegateArgs& Params)
         NConsoleWnd::MakeFullSystemMsg(Text, Format, Texts[0], Texts[1], Texts[2], Texts[3], Texts[4]);
     }
     Reply(Params, Value(*Text), GLOBAL_DELEGATE_NAME(MakeFullSystemMsg));
+    unguard;
 }
 
 void GlobalGFxDelegate::ParamAdd(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ParamAdd);
     FString ParamText, Key, Setting;
     if (!ReadArgs(Params, ParamText, Key, Setting))
         return;
     NCParam Param(ParamText);
     Param.AddParam(Key, Setting);
     Reply(Params, Value(*Param.GetText()), GLOBAL_DELEGATE_NAME(ParamAdd));
+    unguard;
 }
 
 void GlobalGFxDelegate::ParseString(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ParseString);
     FString ParamText, Key, Found;
     const bool bFound = ReadExactArgs(Params, ParamText, Key) && NCParamParse(ParamText).GetValue(Key, Found);
     Reply(Params, FoundPair(Params, Value(*(bFound ? Found : FString())), bFound), GLOBAL_DELEGATE_NAME(ParseString));
+    unguard;
 }
 
 void GlobalGFxDelegate::ParseInt(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ParseInt);
     FString ParamText, Key;
     INT Found = 0;
     const bool bFound = ReadExactArgs(Params, ParamText, Key) && NCParamParse(ParamText).GetValue(Key, Found);
     Reply(Params, FoundPair(Params, Value(bFound ? Found : 0), bFound), GLOBAL_DELEGATE_NAME(ParseInt));
+    unguard;
 }
 
 void GlobalGFxDelegate::ShowHelp(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowHelp);
     FString Path;
     bool bHandled = false;
     if (ReadArgs(Params, Path))
@@ -185,30 +208,36 @@ void GlobalGFxDelegate::ShowHelp(const FxDelegateArgs& Params)
         bHandled = ExecuteUIEvent(HelpEvent, Param.GetText()) != 0;
     }
     Reply(Params, Value(bHandled), GLOBAL_DELEGATE_NAME(ShowHelp));
+    unguard;
 }
 
 void GlobalGFxDelegate::LinkHtml(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::LinkHtml);
     FString Link;
     if (!ReadArgs(Params, Link) || !GConsoleWnd)
         return;
     QvParamStack Stack;
     Stack.PushBack(Link);
     GConsoleWnd->RequestLinkHtml(Stack);
+    unguard;
 }
 
 void GlobalGFxDelegate::MakeCostString(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::MakeCostString);
     FString Digits;
     if (Params.GetArgCount() != 1 || !ReadDigits(Params[0], Digits))
         return;
     FString Cost;
     NWndUtil::MakeCostString(Cost, *Digits);
     Reply(Params, Value(*Cost), GLOBAL_DELEGATE_NAME(MakeCostString));
+    unguard;
 }
 
 void GlobalGFxDelegate::ConvertNumberStringToZovuz(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ConvertNumberStringToZovuz);
     FString Digits;
     bool bWithZovuz = true;
     if (Params.GetArgCount() < 1 || Params.GetArgCount() > 2 || !ReadDigits(Params[0], Digits) ||
@@ -217,4 +246,5 @@ void GlobalGFxDelegate::ConvertNumberStringToZovuz(const FxDelegateArgs& Params)
     FString Text;
     NWndUtil::ConvertNumToText(Text, *Digits, !bWithZovuz);
     Reply(Params, Value(*Text), GLOBAL_DELEGATE_NAME(ConvertNumberStringToZovuz));
+    unguard;
 }

@@ -80,66 +80,85 @@ bool ReadArg(const FxDelegateArgs& Params, UINT Index, T& Out)
 
 void GlobalGFxDelegate::ShowWindow(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowWindow);
     if (NCWindowBase* Window = NamedOrCallingWindow(Params, true))
         Window->ShowWindow();
+    unguard;
 }
 
 void GlobalGFxDelegate::closeUI(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::closeUI);
     CloseWindow(Params, false);
+    unguard;
 }
 
 void GlobalGFxDelegate::closeUIWithUnload(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::closeUIWithUnload);
     CloseWindow(Params, true);
+    unguard;
 }
 
 void GlobalGFxDelegate::IsShowWindow(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsShowWindow);
     FString Name;
     if (!ReadExactArgs(Params, Name))
         return;
     NCWindowBase* Window = NamedOrCallingWindow(Params, true);
     Reply(Params, Value(Window && Window->IsShowWindow(0)), GLOBAL_DELEGATE_NAME(IsShowWindow));
+    unguard;
 }
 
 void GlobalGFxDelegate::SetFocus(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetFocus);
     GFxFlashWnd* Window = CallingWindow(Params);
     if (Window && NCWindowBase::GetFocusedHandle() != Window->GetHandle())
         Window->SetFocus();
+    unguard;
 }
 
 void GlobalGFxDelegate::SetNextFocus(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetNextFocus);
     if (GFxFlashWnd* Window = CallingWindow(Params))
         Window->SetNextFocusUnderConsole(Window->GetHandle());
+    unguard;
 }
 
 void GlobalGFxDelegate::ApplyAnchor(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ApplyAnchor);
     FString Name;
     if (ReadArgs(Params, Name))
         GFxUIManager::GetObj()->ApplyAnchorWindow(FName(*Name));
+    unguard;
 }
 
 void GlobalGFxDelegate::ApplyFixedPositionRate(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ApplyFixedPositionRate);
     if (GFxFlashWnd* Window = CallingWindow(Params))
         Window->ApplyFixedPositionRate();
+    unguard;
 }
 
 void GlobalGFxDelegate::IsAnchored(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsAnchored);
     FString Name;
     if (!ReadExactArgs(Params, Name))
         return;
     const GFxFlashWnd* Window = GFxFlashWnd::FindByName(*Name);
     Reply(Params, Value(Window && Window->IsAnchored()), GLOBAL_DELEGATE_NAME(IsAnchored));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetAnchorPointFromWindow(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetAnchorPointFromWindow);
     FString Name;
     INT Point = 0;
     if (!ReadExactArgs(Params, Name, Point))
@@ -150,45 +169,57 @@ void GlobalGFxDelegate::GetAnchorPointFromWindow(const FxDelegateArgs& Params)
     if (Window && Window->GetAnchorPoint(Point, X, Y))
         Reply(Params, MakeObject(Params, {{"X", Value(static_cast<DOUBLE>(X))}, {"Y", Value(static_cast<DOUBLE>(Y))}}),
               GLOBAL_DELEGATE_NAME(GetAnchorPointFromWindow));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsSavedInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsSavedInfo);
     Reply(Params, Value(false), GLOBAL_DELEGATE_NAME(IsSavedInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::SetGFxFromSavedInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetGFxFromSavedInfo);
     Reply(Params, Value(false), GLOBAL_DELEGATE_NAME(SetGFxFromSavedInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::SetClosingOnESC(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetClosingOnESC);
     FString Name;
     if (!ReadExactArgs(Params, Name))
         return;
     if (GFxFlashWnd* Window = GFxFlashWnd::FindByName(*Name))
         Window->SetClosingOnESC(1);
+    unguard;
 }
 
 void GlobalGFxDelegate::SetWindowCanBeShownDuringScene(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetWindowCanBeShownDuringScene);
     bool bCan = false;
     GFxFlashWnd* Window = CallingWindow(Params);
     if (ReadArgs(Params, bCan) && Window)
         Window->SetCanBeShownDuringScene(bCan);
+    unguard;
 }
 
 void GlobalGFxDelegate::RButtonEnable(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::RButtonEnable);
     bool bEnable = false;
     GFxFlashWnd* Window = CallingWindow(Params);
     if (ReadArgs(Params, bEnable) && Window)
         Window->SetRButtonEnable(bEnable);
+    unguard;
 }
 
 void GlobalGFxDelegate::SetDragDropState(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetDragDropState);
     INT State = 0;
     GFxFlashWnd* Window = CallingWindow(Params);
     if (!ReadArgs(Params, State) || !Window)
@@ -204,58 +235,72 @@ void GlobalGFxDelegate::SetDragDropState(const FxDelegateArgs& Params)
     if (Params[1].GetMember("IconName", &IconName) && GFxValueToFString(IconName, Icon))
         Texture = NWndUtil::LoadTexture(Icon, 0);
     Window->SetDragDropState(State, &Params[1], Texture);
+    unguard;
 }
 
 void GlobalGFxDelegate::SetUIState(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetUIState);
     FString State;
     if (ReadExactArgs(Params, State) && GConsoleWnd)
         GConsoleWnd->SetUIState(State, 0);
+    unguard;
 }
 
 void GlobalGFxDelegate::GetUIState(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetUIState);
     if (GConsoleWnd)
         Reply(Params, Value(*GConsoleWnd->GetUIState()), GLOBAL_DELEGATE_NAME(GetUIState));
+    unguard;
 }
 
 void GlobalGFxDelegate::SetRotateCursor(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetRotateCursor);
     INT Cursor = RotateCursor;
     if (Params.GetArgCount() >= 1 && !ReadArgs(Params, Cursor))
         return;
     if (GConsoleWnd)
         GConsoleWnd->SetQvCursor(Cursor, nullptr, nullptr);
     NCObject::SetDragCursorLock();
+    unguard;
 }
 
 void GlobalGFxDelegate::UnsetRotateCursor(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::UnsetRotateCursor);
     NCObject::ClearDragCursorLock();
     if (GConsoleWnd)
         GConsoleWnd->SetQvCursor(DefaultCursor, nullptr, nullptr);
+    unguard;
 }
 
 void GlobalGFxDelegate::ShowGFxTextToolTip(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowGFxTextToolTip);
     FLOAT Rect[4] = {};
     FString Text, TooltipType;
     if (GConsoleWnd && ReadRect(Params, Rect) && ReadArg(Params, 4, Text) && ReadArg(Params, 5, TooltipType))
         GConsoleWnd->ShowGFxTextTooltip(Rect[0], Rect[1], Rect[2], Rect[3], Text, TooltipType);
+    unguard;
 }
 
 void GlobalGFxDelegate::ShowGFxSkillToolTip(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowGFxSkillToolTip);
     FLOAT Rect[4] = {};
     FString TooltipType;
     INT ClassID = 0, Level = 0, SubLevel = 0;
     if (GConsoleWnd && ReadRect(Params, Rect) && ReadArg(Params, 4, TooltipType) && ReadArg(Params, 5, ClassID) &&
         ReadArg(Params, 6, Level) && ReadArg(Params, 7, SubLevel))
         GConsoleWnd->ShowGFxSkillTooltip(Rect[0], Rect[1], Rect[2], Rect[3], ClassID, Level, SubLevel, TooltipType);
+    unguard;
 }
 
 void GlobalGFxDelegate::ShowItemToolTip(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowItemToolTip);
     FLOAT Rect[4] = {};
     INT ClassID = 0, ServerID = 0;
     FString TooltipType;
@@ -276,26 +321,33 @@ void GlobalGFxDelegate::ShowItemToolTip(const FxDelegateArgs& Params)
     }
     if (Item)
         GConsoleWnd->ShowGFxItemTooltip(Rect[0], Rect[1], Rect[2], Rect[3], &*Item, TooltipType);
+    unguard;
 }
 
 void GlobalGFxDelegate::HideGFxToolTip(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::HideGFxToolTip);
     if (GConsoleWnd)
         GConsoleWnd->HideGFxTooltip();
+    unguard;
 }
 
 void GlobalGFxDelegate::ShowXMLTooltip(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::ShowXMLTooltip);
     INT ServerID = 0, SourceType = 0;
     FString TooltipType;
     if (!GConsoleWnd || !GConsoleWnd->GetTooltipManager() || !ReadArgs(Params, ServerID, SourceType, TooltipType))
         return;
     if (NCItem* Item = GConsoleWnd->GetTooltipManager()->MakeTooltipInfo(ServerID, SourceType, TooltipType))
         GConsoleWnd->ShowXMLTooltip(Item);
+    unguard;
 }
 
 void GlobalGFxDelegate::HideXMLTooltip(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::HideXMLTooltip);
     if (GConsoleWnd)
         GConsoleWnd->HideXMLTooltip();
+    unguard;
 }

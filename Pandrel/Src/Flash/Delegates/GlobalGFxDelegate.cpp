@@ -250,6 +250,7 @@ INT LoginMapType(const FString& MapName)
 
 void GlobalGFxDelegate::SetLogin(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::SetLogin);
     FString Account;
     FString Password;
     INT OneTimePassword = 0;
@@ -262,125 +263,165 @@ void GlobalGFxDelegate::SetLogin(const FxDelegateArgs& Params)
     NCParam Param;
     Param.AddParam(TEXT("WaitMsg"), SystemMessage(LoginWaitMessage));
     ExecuteUIEvent(LoginWaitEvent, Param.GetText());
+    unguard;
 }
 
 void GlobalGFxDelegate::RefuseLogin(const FxDelegateArgs&)
 {
+    guard(GlobalGFxDelegate::RefuseLogin);
     appRequestExit(0);
+    unguard;
 }
 
 void GlobalGFxDelegate::IsClient(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsClient);
     Reply(Params, Value(true), GLOBAL_DELEGATE_NAME(IsClient));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsBuilderPC(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsBuilderPC);
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     // Builder windows follow the server's builder level alone, whatever the local flags say.
     Reply(Params, Value(Player && Player->IsBuilder()), GLOBAL_DELEGATE_NAME(IsBuilderPC));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetReleaseMode(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetReleaseMode);
     Reply(Params, Value(NConsoleWnd::GetReleaseMode()), GLOBAL_DELEGATE_NAME(GetReleaseMode));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetLanguageType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetLanguageType);
     INT Language = GLanguageType;
     GConfig->GetInt(TEXT("ForceLanguageType"), TEXT("LanguageType"), Language, TEXT("qv.ini"));
     Reply(Params, Value(static_cast<DOUBLE>(Language)), GLOBAL_DELEGATE_NAME(GetLanguageType));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetServerType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetServerType);
     Reply(Params, Value(GQvServerType), GLOBAL_DELEGATE_NAME(GetServerType));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsVintrelServer(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsVintrelServer);
     Reply(Params, Value(GQvServerType == ServerType::ST_VINTREL), GLOBAL_DELEGATE_NAME(IsVintrelServer));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetMaxLevel(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetMaxLevel);
     Reply(Params, Value(GQvServerType == ServerType::ST_VINTREL ? VintrelMaxLevel : MaxLevel), GLOBAL_DELEGATE_NAME(GetMaxLevel));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsUseSteam(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsUseSteam);
     Reply(Params, Value(GQvUseSteam || GQvUseSteamUI), GLOBAL_DELEGATE_NAME(IsUseSteam));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsUseTokenLogin(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsUseTokenLogin);
     Reply(Params, Value(GQvUseTokenAutoLogin || GQvUseSteamUI), GLOBAL_DELEGATE_NAME(IsUseTokenLogin));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsPlayerOnWorldRaidServer(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsPlayerOnWorldRaidServer);
     UGameEngine* Current = Engine();
     const bool bWorldRaid = Current && Current->GetNetworkHandler()->IsWorldRaidServer();
     Reply(Params, Value(bWorldRaid), GLOBAL_DELEGATE_NAME(IsPlayerOnWorldRaidServer));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetZazavarCreateType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetZazavarCreateType);
     Reply(Params, Value(GQvUseZazavarCharacter), GLOBAL_DELEGATE_NAME(GetZazavarCreateType));
+    unguard;
 }
 
 void GlobalGFxDelegate::IsPrologueGrowType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::IsPrologueGrowType);
     INT ClassID = 0;
     if (ReadExactArgs(Params, ClassID))
         Reply(Params, Value(User::IsPrologueGrowType(ClassID) != 0), GLOBAL_DELEGATE_NAME(IsPrologueGrowType));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetLoginMapType(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetLoginMapType);
     if (const UGameEngine* Current = Engine())
         Reply(Params, Value(LoginMapType(Current->GetServerMapName())), GLOBAL_DELEGATE_NAME(GetLoginMapType));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetEulaText(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetEulaText);
     const FString Text = GQvGameData ? GQvGameData->GetEulaText(GQvTestServer ? 1 : 0) : FString();
     Reply(Params, Value(*Text), GLOBAL_DELEGATE_NAME(GetEulaText));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetCreditInfo(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetCreditInfo);
     FString RootName;
     if (!ReadArgs(Params, RootName) || !Params.GetMovie())
         return;
     Value Credits;
     XMLStringToGFxValue(Params.GetMovie(), Credits, GQvGameData ? GQvGameData->GetCreditXMLText() : FString(), RootName);
     Reply(Params, Credits, GLOBAL_DELEGATE_NAME(GetCreditInfo));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetCurrentResolution(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetCurrentResolution);
     Value Resolution = NewArray(Params);
     Resolution.PushBack(Value(GSEKScreenX));
     Resolution.PushBack(Value(GSEKScreenY));
     Reply(Params, Resolution, GLOBAL_DELEGATE_NAME(GetCurrentResolution));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetSeconds(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetSeconds);
     Reply(Params, Value(appSecondsQPC()), GLOBAL_DELEGATE_NAME(GetSeconds));
+    unguard;
 }
 
 void GlobalGFxDelegate::GetKeyState(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::GetKeyState);
     const auto Held = [](INT Key) { return Value(NWndUtil::IsKeyDown(Key) ? 1 : 0); };
     Reply(Params, MakeObject(Params, {{"alt", Held(VK_MENU)}, {"ctrl", Held(VK_CONTROL)}, {"shift", Held(VK_SHIFT)}}),
           GLOBAL_DELEGATE_NAME(GetKeyState));
+    unguard;
 }
 
 void GlobalGFxDelegate::RequestRestartPoint(const FxDelegateArgs& Params)
 {
+    guard(GlobalGFxDelegate::RequestRestartPoint);
     INT Point = 0;
     if (!ReadArgs(Params, Point) || Point < 0 || !Engine())
         return;
@@ -391,4 +432,5 @@ void GlobalGFxDelegate::RequestRestartPoint(const FxDelegateArgs& Params)
     Stack.PushBack(Point);
     Stack.PushBack(Second);
     Engine()->GetNetworkHandler()->RequestWithStack(TEXT("RequestRestartPoint"), Stack);
+    unguard;
 }

@@ -27,29 +27,39 @@ void InputAPI_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void InputAPI_GFxDelegate::IsShiftPressed(const FxDelegateArgs& Params)
 {
+    guard(InputAPI_GFxDelegate::IsShiftPressed);
     InputReplyKeyDown(Params, VK_SHIFT, TEXT("InputAPI_GFxDelegate::IsShiftPressed"));
+    unguard;
 }
 
 void InputAPI_GFxDelegate::IsCtrlPressed(const FxDelegateArgs& Params)
 {
+    guard(InputAPI_GFxDelegate::IsCtrlPressed);
     InputReplyKeyDown(Params, VK_CONTROL, TEXT("InputAPI_GFxDelegate::IsCtrlPressed"));
+    unguard;
 }
 
 void InputAPI_GFxDelegate::IsAltPressed(const FxDelegateArgs& Params)
 {
+    guard(InputAPI_GFxDelegate::IsAltPressed);
     InputReplyKeyDown(Params, VK_MENU, TEXT("InputAPI_GFxDelegate::IsAltPressed"));
+    unguard;
 }
 
 void InputAPI_GFxDelegate::GetKeyString(const FxDelegateArgs& Params)
 {
+    guard(InputAPI_GFxDelegate::GetKeyString);
     INT Code = 0;
     const FString Name = ReadExactArgs(Params, Code) ? NWndUtil::GetKeyStringFromInputKey(Code) : FString();
     Reply(Params, Value(*Name), TEXT("InputAPI_GFxDelegate::GetKeyString"));
+    unguard;
 }
 
 void InputAPI_GFxDelegate::GetInputKey(const FxDelegateArgs& Params)
 {
+    guard(InputAPI_GFxDelegate::GetInputKey);
     FString Name;
     const bool bRead = Params.GetArgCount() == 1 && ReadNarrowText(Params[0], Name);
     Reply(Params, Value(bRead ? NWndUtil::GetInputKeyFromKeyString(Name) : 0), TEXT("InputAPI_GFxDelegate::GetInputKey"));
+    unguard;
 }

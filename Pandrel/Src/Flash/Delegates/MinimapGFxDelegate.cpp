@@ -29,34 +29,45 @@ void Minimap_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void Minimap_GFxDelegate::RequestAllCastleInfo(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestAllCastleInfo);
     SendRequest(TEXT("RequestAllCastleInfo"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestAllFortressInfo(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestAllFortressInfo);
     SendRequest(TEXT("RequestAllFortressInfo"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestShowAgitSiegeInfo(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestShowAgitSiegeInfo);
     SendRequest(TEXT("RequestShowAgitSiegeInfo"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestSeedPhase(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestSeedPhase);
     SendRequest(TEXT("RequestSeedPhase"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestInzoneWaitingTime(const FxDelegateArgs& Params)
 {
+    guard(Minimap_GFxDelegate::RequestInzoneWaitingTime);
     bool bValue = false;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadExactArgs(Params, bValue) && Network)
         Network->RequestWithValue(TEXT("RequestInzoneWaitingTime"), bValue ? 1 : 0);
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestRaidBossSpawnInfo(const FxDelegateArgs& Params)
 {
+    guard(Minimap_GFxDelegate::RequestRaidBossSpawnInfo);
     UNetworkHandler* Network = ConsoleNetwork();
     if (Params.GetArgCount() != 1 || !Params[0].IsArray() || !Network)
         return;
@@ -69,25 +80,33 @@ void Minimap_GFxDelegate::RequestRaidBossSpawnInfo(const FxDelegateArgs& Params)
             Packet.Ids.AddItem(BossID);
     }
     Network->SendPacket(TEXT("RequestRaidBossSpawnInfo"), Packet);
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestRaidServerInfo(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestRaidServerInfo);
     SendRequest(TEXT("RequestRaidServerInfo"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestCursedWeaponLocation(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestCursedWeaponLocation);
     SendRequest(TEXT("RequestCursedWeaponLocation"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::RequestItemAuctionStatus(const FxDelegateArgs&)
 {
+    guard(Minimap_GFxDelegate::RequestItemAuctionStatus);
     SendRequest(TEXT("RequestItemAuctionStatus"));
+    unguard;
 }
 
 void Minimap_GFxDelegate::GetPartyMemberLocation(const FxDelegateArgs& Params)
 {
+    guard(Minimap_GFxDelegate::GetPartyMemberLocation);
     if (!Params.GetMovie())
         return;
     Value Members = NewArray(Params);
@@ -108,4 +127,5 @@ void Minimap_GFxDelegate::GetPartyMemberLocation(const FxDelegateArgs& Params)
         }
     }
     Reply(Params, Members, TEXT("Minimap_GFxDelegate::GetPartyMemberLocation"));
+    unguard;
 }

@@ -163,6 +163,7 @@ void OptionWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void OptionWnd_GFxDelegate::GetResolutionList(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetResolutionList);
     if (!Params.GetMovie())
         return;
     Value Modes = NewArray(Params);
@@ -178,10 +179,12 @@ void OptionWnd_GFxDelegate::GetResolutionList(const FxDelegateArgs& Params)
                                                         {"nColorBit", Value(ColorBits[Index])}}));
     }
     Reply(Params, Modes, OPTION_DELEGATE_NAME(GetResolutionList));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetRefreshRateList(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetRefreshRateList);
     INT Width = GSEKScreenX;
     INT Height = GSEKScreenY;
     if (!Params.GetMovie() || (Params.GetArgCount() >= 1 && !GFxValueToInt(Params[0], Width)) ||
@@ -196,23 +199,29 @@ void OptionWnd_GFxDelegate::GetRefreshRateList(const FxDelegateArgs& Params)
             Rates.PushBack(Value(Found[Index]));
     }
     Reply(Params, Rates, OPTION_DELEGATE_NAME(GetRefreshRateList));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetResolutionIndex(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetResolutionIndex);
     const URenderDevice* Device = OptionRenderDevice();
     const INT Index = Device ? DisplayModeIndex(Device->GetCurrentWidth(), Device->GetCurrentHeight()) : INDEX_NONE;
     Reply(Params, Value(Index), OPTION_DELEGATE_NAME(GetResolutionIndex));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetScreenResolutionIndex(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetScreenResolutionIndex);
     Reply(Params, Value(DisplayModeIndex(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))),
           OPTION_DELEGATE_NAME(GetScreenResolutionIndex));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetResolution(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetResolution);
     INT Width = 0;
     INT Height = 0;
     if (!ReadExactArgs(Params, Width, Height))
@@ -221,62 +230,80 @@ void OptionWnd_GFxDelegate::SetResolution(const FxDelegateArgs& Params)
     Hardware->RequestedWidth = Width;
     Hardware->RequestedHeight = Height;
     Hardware->bResolutionChanged = 1;
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetDefaultPosition(const FxDelegateArgs&)
 {
+    guard(OptionWnd_GFxDelegate::SetDefaultPosition);
     if (GConsoleWnd)
         GConsoleWnd->DefaultPosition();
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetFullScreen(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetFullScreen);
     bool bFullScreen = false;
     QvUserHardWareInformation* Hardware = QvUserHardWareInformation::GetObj();
     if (!ReadSetting(Params, bFullScreen) || (Hardware->bFullScreen != 0) == bFullScreen)
         return;
     Hardware->bFullScreen = bFullScreen;
     Hardware->bFullScreenChanged = 1;
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::ChangeFullScreenMode(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::ChangeFullScreenMode);
     INT Mode = 0;
     if (ReadSetting(Params, Mode) && GConsoleWnd)
         GConsoleWnd->ChangeFullScreenMode(Mode);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetScreenMode(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetScreenMode);
     if (GConsoleWnd)
         Reply(Params, Value(GConsoleWnd->GetScreenMode()), OPTION_DELEGATE_NAME(GetScreenMode));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::CanUseAudio(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::CanUseAudio);
     UGameEngine* Engine = ConsoleEngine();
     Reply(Params, Value(Engine && Engine->GetAudioSubsystem()), OPTION_DELEGATE_NAME(CanUseAudio));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::CanUseJoystick(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::CanUseJoystick);
     Reply(Params, Value(GQvCanUseJoystick != 0), OPTION_DELEGATE_NAME(CanUseJoystick));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::CanUseHDR(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::CanUseHDR);
     const URenderDevice* Device = OptionRenderDevice();
     Reply(Params, Value(Device && Device->QueryCapability(HDRCapability) != 0), OPTION_DELEGATE_NAME(CanUseHDR));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetMultiSample(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetMultiSample);
     const URenderDevice* Device = OptionRenderDevice();
     Reply(Params, Value(Device ? Device->GetMultiSample() : 0), OPTION_DELEGATE_NAME(GetMultiSample));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetShaderVersion(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetShaderVersion);
     INT First = 0;
     INT Second = 0;
     if (const URenderDevice* Device = OptionRenderDevice())
@@ -285,114 +312,149 @@ void OptionWnd_GFxDelegate::GetShaderVersion(const FxDelegateArgs& Params)
     Versions.PushBack(Value(First));
     Versions.PushBack(Value(Second));
     Reply(Params, Versions, OPTION_DELEGATE_NAME(GetShaderVersion));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetTextureDetail(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetTextureDetail);
     INT Level = 0;
     if (!ReadSetting(Params, Level) || Level < 0 || Level > MaxTextureDetail || Level == GQvTextureDetail)
         return;
     GQvTextureDetail = Level;
     if (URenderDevice* Device = OptionRenderDevice())
         Device->UpdateTextureDetail();
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetModelingDetail(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetModelingDetail);
     StoreNumber(Params, GQvUseReducePawnLOD);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetMotionDetail(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetMotionDetail);
     StoreNumber(Params, GQvUseSkipAnim);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetEffectDetail(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetEffectDetail);
     INT Level = 0;
     UGameEngine* Engine = ConsoleEngine();
     if (ReadSetting(Params, Level) && Engine)
         Engine->SetEffectDetail(Level);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetShadow(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetShadow);
     StoreFlag(Params, GIsQvProjector);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetBackgroundEffect(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetBackgroundEffect);
     StoreFlag(Params, GQvRenderDeco);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetTerrainClippingRange(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetTerrainClippingRange);
     INT Level = 0;
     if (!ReadSetting(Params, Level) || Level < 0 || Level >= ClippingLevelCount)
         return;
     for (INT Key = 0; Key < 4; ++Key)
         NCOptionManager::GetObj()->SetOptionFloat(ClippingSection, TerrainClippingKeys[Key], TerrainClippingRanges[Level][Key]);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetPawnClippingRange(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetPawnClippingRange);
     INT Level = 0;
     if (ReadSetting(Params, Level) && Level >= 0 && Level < ClippingLevelCount)
         NCOptionManager::GetObj()->SetOptionFloat(ClippingSection, TEXT("Pawn"), PawnClippingRanges[Level]);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetReflectionEffect(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetReflectionEffect);
     StoreNumber(Params, GIsQvWaterEffectType);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetAntialiasing(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetAntialiasing);
     StoreNumber(Params, GQvAntialiasing);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetHDR(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetHDR);
     INT Level = 0;
     QvUserHardWareInformation* Hardware = QvUserHardWareInformation::GetObj();
     if (!ReadSetting(Params, Level) || Level == Hardware->HDRLevel)
         return;
     Hardware->HDRLevel = Level;
     Hardware->bHDRChanged = 1;
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetWeatherEffect(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetWeatherEffect);
     INT Level = 0;
     if (ReadSetting(Params, Level))
         GQvLevelOfWeather = WeatherLevel(Level);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetQvShader(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetQvShader);
     bool bOn = false;
     if (ReadSetting(Params, bOn) && (GQvShader != 0) != bOn)
         QvUserHardWareInformation::GetObj()->bShaderChanged = 1;
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetDOF(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetDOF);
     StoreFlag(Params, QvConfiguration::GetObj()->DOF);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetDepthBufferShadow(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetDepthBufferShadow);
     StoreFlag(Params, QvConfiguration::GetObj()->DepthBufferShadow);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetShaderWaterEffect(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetShaderWaterEffect);
     StoreFlag(Params, GQvShaderWater);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetRenderCharacterCount(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetRenderCharacterCount);
     INT Count = 0;
     if (ReadSetting(Params, Count))
         GQvRenderActorLimit = std::clamp(Count, MinRenderCharacters, MaxRenderCharacters);
+    unguard;
 }

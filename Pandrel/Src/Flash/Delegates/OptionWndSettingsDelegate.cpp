@@ -75,6 +75,7 @@ void StoreGameSetting(const FxDelegateArgs& Params, UBOOL& Setting)
 
 void OptionWnd_GFxDelegate::GetOptionBool(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetOptionBool);
     ReplyOption(Params, false,
                 [](const FString& Section, const FString& Key, bool& Out) {
                     INT Found = 0;
@@ -83,17 +84,21 @@ void OptionWnd_GFxDelegate::GetOptionBool(const FxDelegateArgs& Params)
                     return bFound;
                 },
                 OPTION_DELEGATE_NAME(GetOptionBool));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetOptionInt(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetOptionInt);
     ReplyOption(Params, 0,
                 [](const FString& Section, const FString& Key, INT& Out) { return OptionManager().GetOptionInt(Section, Key, Out); },
                 OPTION_DELEGATE_NAME(GetOptionInt));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetOptionFloat(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetOptionFloat);
     ReplyOption(Params, 0.0,
                 [](const FString& Section, const FString& Key, DOUBLE& Out) {
                     FLOAT Found = 0.f;
@@ -102,10 +107,12 @@ void OptionWnd_GFxDelegate::GetOptionFloat(const FxDelegateArgs& Params)
                     return bFound;
                 },
                 OPTION_DELEGATE_NAME(GetOptionFloat));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetOptionString(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetOptionString);
     if (!Params.GetMovie())
         return;
     FString Section;
@@ -114,38 +121,48 @@ void OptionWnd_GFxDelegate::GetOptionString(const FxDelegateArgs& Params)
     const UBOOL bFound = ReadOptionName(Params, 2, Section, Key) && OptionManager().GetOptionString(Section, Key, Found);
     Reply(Params, MakeObject(Params, {{"value", Value(bFound ? Found : TEXT(""))}, {"result", Value(bFound != 0)}}),
           OPTION_DELEGATE_NAME(GetOptionString));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetOptionBool(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetOptionBool);
     StoreOption<bool>(Params, [](const FString& Section, const FString& Key, bool bOn) {
         OptionManager().SetOptionBool(Section, Key, bOn ? 1 : 0);
     });
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetOptionInt(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetOptionInt);
     StoreOption<INT>(Params, [](const FString& Section, const FString& Key, INT Number) {
         OptionManager().SetOptionInt(Section, Key, Number);
     });
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetOptionFloat(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetOptionFloat);
     StoreOption<DOUBLE>(Params, [](const FString& Section, const FString& Key, DOUBLE Number) {
         OptionManager().SetOptionFloat(Section, Key, static_cast<FLOAT>(Number));
     });
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetOptionString(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetOptionString);
     StoreOption<FString>(Params, [](const FString& Section, const FString& Key, const FString& Text) {
         OptionManager().SetOptionString(Section, Key, Text);
     });
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetChatFilterBool(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetChatFilterBool);
     if (!Params.GetMovie())
         return;
     FString Section;
@@ -168,10 +185,12 @@ void OptionWnd_GFxDelegate::GetChatFilterBool(const FxDelegateArgs& Params)
     }
     Reply(Params, MakeObject(Params, {{"Value", Value(bValue != 0)}, {"Result", Value(bFound != 0)}}),
           OPTION_DELEGATE_NAME(GetChatFilterBool));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetChatFilterBool(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetChatFilterBool);
     FString Section;
     FString Key;
     bool bOn = false;
@@ -192,47 +211,62 @@ void OptionWnd_GFxDelegate::SetChatFilterBool(const FxDelegateArgs& Params)
         GIsEnterChatting = bOn;
     }
     GConfig->SetBool(*Section, *Key, bOn, ChatFilterIni);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::GetLanguage(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::GetLanguage);
     INT Language = 0;
     if (GConfig->GetInt(TEXT("LanguageSet"), TEXT("Language"), Language, TEXT("localization.ini")) &&
         (Language < 0 || Language >= LanguageCount))
         debugf(NAME_Warning, TEXT("localization.ini: Language %d is not a language code (0 to %d)"), Language,
                LanguageCount - 1);
     Reply(Params, Value::UInt(static_cast<UINT>(Language)), OPTION_DELEGATE_NAME(GetLanguage));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::IsEnableEngSelection(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::IsEnableEngSelection);
     Reply(Params, Value(GEnableEngSelection != 0), OPTION_DELEGATE_NAME(IsEnableEngSelection));
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetIgnorePartyInviting(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetIgnorePartyInviting);
     StoreGameSetting(Params, GIgnorePartyInviting);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetIgnoreFriendInviting(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetIgnoreFriendInviting);
     StoreGameSetting(Params, GIgnoreFriend);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::SetFixedDefaultCamera(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::SetFixedDefaultCamera);
     StoreGameSetting(Params, GIsFixedDefaultCamera);
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::ApplyOptionToDamageText(const FxDelegateArgs&)
 {
+    guard(OptionWnd_GFxDelegate::ApplyOptionToDamageText);
     if (UGameEngine* Engine = ConsoleEngine())
         Engine->ApplyOptionToDamageText();
+    unguard;
 }
 
 void OptionWnd_GFxDelegate::RequestPartyLootingModifyAgreement(const FxDelegateArgs& Params)
 {
+    guard(OptionWnd_GFxDelegate::RequestPartyLootingModifyAgreement);
     INT Answer = 0;
     if (ReadExactArgs(Params, Answer) && GConsoleWnd)
         GConsoleWnd->RequestPartyLootingModifyAgreement(Answer);
+    unguard;
 }

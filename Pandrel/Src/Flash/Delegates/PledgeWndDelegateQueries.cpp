@@ -119,81 +119,106 @@ Value MasteryObject(const FxDelegateArgs& Params, const FQvPledgeMasteryData& Ma
 
 void PledgeWnd_GFxDelegate::HasPledgeCrest(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::HasPledgeCrest);
     ReplyPlayerCrest(Params, &PledgeInfo::CrestID, PLEDGE_DELEGATE_NAME(HasPledgeCrest));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::HasPledgeEmblem(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::HasPledgeEmblem);
     ReplyPlayerCrest(Params, &PledgeInfo::EmblemID, PLEDGE_DELEGATE_NAME(HasPledgeEmblem));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::HasAllyCrest(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::HasAllyCrest);
     ReplyPlayerCrest(Params, &PledgeInfo::AllianceCrestID, PLEDGE_DELEGATE_NAME(HasAllyCrest));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeName(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeName);
     const PledgeInfo* Record = ArgumentPledge(Params);
     Reply(Params, Value(Record ? *Record->Name : TEXT("")), PLEDGE_DELEGATE_NAME(GetPledgeName));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeNameValue(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeNameValue);
     INT ClanID = 0;
     if (!ReadArgs(Params, ClanID))
         return;
     const PledgeInfo* Record = GConsoleWnd ? GConsoleWnd->GetPledgeInfo(ClanID) : nullptr;
     Reply(Params, Value(Record ? Record->ClanNameValue : -1), PLEDGE_DELEGATE_NAME(GetPledgeNameValue));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetAllianceName(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetAllianceName);
     const PledgeInfo* Record = ArgumentPledge(Params);
     Reply(Params, Value(Record ? *Record->AllianceName : TEXT("")), PLEDGE_DELEGATE_NAME(GetAllianceName));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeInfo(const FxDelegateArgs&)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeInfo);
     if (QvPledgeManagerBase* Manager = GConsoleWnd ? GConsoleWnd->GetPledgeManager() : nullptr)
         Manager->HandleUIRequestRenewPledgeInfo();
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeSkillList(const FxDelegateArgs&)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeSkillList);
     if (QvPledgeManagerBase* Manager = GConsoleWnd ? GConsoleWnd->GetPledgeManager() : nullptr)
         Manager->HandleUIRequestGetPledgeSkill();
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeSkillLevel(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeSkillLevel);
     INT SkillID = 0;
     if (!ReadArgs(Params, SkillID))
         return;
     QvPledgeManagerBase* Manager = GConsoleWnd ? GConsoleWnd->GetPledgeManager() : nullptr;
     const INT Level = SkillID >= 1 && Manager ? Manager->GetSkillLevel(SkillID) : -1;
     Reply(Params, Value(Level), PLEDGE_DELEGATE_NAME(GetPledgeSkillLevel));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetCrestTexture(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetCrestTexture);
     ReplyCrestTexture(Params, &NConsoleWnd::GetPledgeCrestTex, PLEDGE_DELEGATE_NAME(GetCrestTexture));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetAllianceCrestTexture(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetAllianceCrestTexture);
     ReplyCrestTexture(Params, &NConsoleWnd::GetAllyCrestTex, PLEDGE_DELEGATE_NAME(GetAllianceCrestTexture));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetEmblemTexture(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetEmblemTexture);
     const PledgeInfo* Record = ArgumentPledge(Params);
     const FString Name = Record && Record->ClanID > 0 ? EmblemTextureName(*Record) : FString();
     Reply(Params, Value(*Name), PLEDGE_DELEGATE_NAME(GetEmblemTexture));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::IsUserPledgeBonus(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::IsUserPledgeBonus);
     const TCHAR* Key = GQvServerType == PledgeBonusVintrelServer ? TEXT("UsePledgeBonusVintrel")
                        : GQvServerType == PledgeBonusLiveServer  ? TEXT("UsePledgeBonusLive")
                                                           : nullptr;
@@ -201,17 +226,21 @@ void PledgeWnd_GFxDelegate::IsUserPledgeBonus(const FxDelegateArgs& Params)
     if (Key)
         GConfig->GetBool(TEXT("Localize"), Key, bOn, PledgeBonusIni);
     Reply(Params, Value(bOn ? 1 : 0), PLEDGE_DELEGATE_NAME(IsUserPledgeBonus));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetCastleName(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetCastleName);
     INT CastleID = 0;
     const TCHAR* Name = ReadExactArgs(Params, CastleID) ? NConsoleWnd::GetCastleName(CastleID) : nullptr;
     Reply(Params, Name ? Value(Name) : Value::Null(), PLEDGE_DELEGATE_NAME(GetCastleName));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetInZoneNameWithZoneID(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetInZoneNameWithZoneID);
     INT ZoneID = 0;
     if (!ReadExactArgs(Params, ZoneID))
     {
@@ -220,10 +249,12 @@ void PledgeWnd_GFxDelegate::GetInZoneNameWithZoneID(const FxDelegateArgs& Params
     }
     const FString* Name = GQvGameData ? GQvGameData->GetInstantZoneData(ZoneID) : nullptr;
     Reply(Params, Value(Name ? **Name : UnknownZoneText), PLEDGE_DELEGATE_NAME(GetInZoneNameWithZoneID));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeMasteryInfo(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeMasteryInfo);
     if (!Params.GetMovie())
         return;
     Value List = NewArray(Params);
@@ -233,10 +264,12 @@ void PledgeWnd_GFxDelegate::GetPledgeMasteryInfo(const FxDelegateArgs& Params)
             List.PushBack(MasteryObject(Params, Mastery));
     }
     Reply(Params, List, PLEDGE_DELEGATE_NAME(GetPledgeMasteryInfo));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeLevelDesc(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeLevelDesc);
     if (!Params.GetMovie())
         return;
     INT Level = 0;
@@ -256,10 +289,12 @@ void PledgeWnd_GFxDelegate::GetPledgeLevelDesc(const FxDelegateArgs& Params)
                                  {"LevelDesc", IntArray(Params, Desc->LevelDesc)},
                              }),
           PLEDGE_DELEGATE_NAME(GetPledgeLevelDesc));
+    unguard;
 }
 
 void PledgeWnd_GFxDelegate::GetPledgeDefaultAuth(const FxDelegateArgs& Params)
 {
+    guard(PledgeWnd_GFxDelegate::GetPledgeDefaultAuth);
     INT Grade = 0;
     if (!ReadExactArgs(Params, Grade) || Grade < 1 || Grade > MasterGrade)
         return;
@@ -273,4 +308,5 @@ void PledgeWnd_GFxDelegate::GetPledgeDefaultAuth(const FxDelegateArgs& Params)
             Privileges[Index] = 1;
     }
     Reply(Params, IntArray(Params, Privileges), PLEDGE_DELEGATE_NAME(GetPledgeDefaultAuth));
+    unguard;
 }

@@ -93,6 +93,7 @@ INT RadarMap_GFxDelegate::GetZoneKey(INT X, INT Y, INT Z, FString& TownMap)
 
 void RadarMap_GFxDelegate::RequestObjectAround(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::RequestObjectAround);
     INT Type = 0;
     INT First = 0;
     INT Second = 0;
@@ -120,10 +121,12 @@ void RadarMap_GFxDelegate::RequestObjectAround(const FxDelegateArgs& Params)
                                                     }));
     }
     Reply(Params, Answer, RADAR_DELEGATE_NAME(RequestObjectAround));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::ComputeRotationAngle(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::ComputeRotationAngle);
     const UGameEngine* Engine = ConsoleEngine();
     const UViewport* Viewport = Engine ? Engine->GetFirstViewport() : nullptr;
     const AQuorvanePlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
@@ -135,10 +138,12 @@ void RadarMap_GFxDelegate::ComputeRotationAngle(const FxDelegateArgs& Params)
                                            {"PCDegree", Value(Camera->bHasPawn ? YawDegrees(PawnYaw) : 0.0)},
                                        });
     Reply(Params, Answer, RADAR_DELEGATE_NAME(ComputeRotationAngle));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::FindQuestStartNPCID(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::FindQuestStartNPCID);
     INT QuestID = 0;
     INT Level = 0;
     if (!ReadRadarArgs(Params, QuestID, Level))
@@ -150,28 +155,34 @@ void RadarMap_GFxDelegate::FindQuestStartNPCID(const FxDelegateArgs& Params)
     else if (Quest && Quest->StartNpcIDs.Num() > 1)
         NpcID = StartNpcForPlayer(QuestID, Quest->StartNpcIDs);
     Reply(Params, RadarAnswer(Params, {{"ID", Value(NpcID)}}), RADAR_DELEGATE_NAME(FindQuestStartNPCID));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::RequestCurrentZoneInfo(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::RequestCurrentZoneInfo);
     const INT ZoneID = GQvGameData->GetCurrentZoneID();
     const FString* Name = GQvGameData->GetZoneNameFromID(ZoneID);
     Reply(Params, RadarAnswer(Params, {{"ZoneID", Value(ZoneID)}, {"ZoneName", Value(Name ? **Name : TEXT(""))}}),
           RADAR_DELEGATE_NAME(RequestCurrentZoneInfo));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::HasTownMap(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::HasTownMap);
     INT X = 0;
     INT Y = 0;
     INT Z = 0;
     FString TownMap;
     if (ReadRadarArgs(Params, X, Y, Z) && GetZoneKey(X, Y, Z, TownMap) > 0)
         Reply(Params, Value(*TownMap), RADAR_DELEGATE_NAME(HasTownMap));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::CheckExceptionalLocation(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::CheckExceptionalLocation);
     INT X = 0;
     INT Y = 0;
     INT Z = 0;
@@ -186,10 +197,12 @@ void RadarMap_GFxDelegate::CheckExceptionalLocation(const FxDelegateArgs& Params
                                                })
                          : RadarAnswer(Params, {{"bModified", Value(false)}});
     Reply(Params, Answer, RADAR_DELEGATE_NAME(CheckExceptionalLocation));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::ComputeLocationInTownMap(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::ComputeLocationInTownMap);
     INT X = 0;
     INT Y = 0;
     INT Z = 0;
@@ -213,20 +226,24 @@ void RadarMap_GFxDelegate::ComputeLocationInTownMap(const FxDelegateArgs& Params
                                            {"inTownY", Value(InTownY)},
                                        });
     Reply(Params, Answer, RADAR_DELEGATE_NAME(ComputeLocationInTownMap));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::RequestTargetQuestNPCName(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::RequestTargetQuestNPCName);
     INT QuestID = 0;
     INT Level = 0;
     if (!ReadRadarArgs(Params, QuestID, Level))
         return;
     if (const FQvQuestData* Quest = NQuestDataManager::GetObj()->GetQuestData(QuestID, Level))
         Reply(Params, Value(*Quest->TargetName), RADAR_DELEGATE_NAME(RequestTargetQuestNPCName));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::RequestNPCScriptData(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::RequestNPCScriptData);
     INT NpcID = 0;
     if (!ReadRadarArgs(Params, NpcID) || NpcID <= 0)
         return;
@@ -235,10 +252,12 @@ void RadarMap_GFxDelegate::RequestNPCScriptData(const FxDelegateArgs& Params)
     if (Name.Len())
         Answer.SetMember("npcName", Value(*Name));
     Reply(Params, Answer, RADAR_DELEGATE_NAME(RequestNPCScriptData));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::RequestCurrentTimeInfo(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::RequestCurrentTimeInfo);
     UGameEngine* Engine = ConsoleEngine();
     if (!Params.GetMovie() || !Engine || !Engine->GetEnvManager())
         return;
@@ -253,10 +272,12 @@ void RadarMap_GFxDelegate::RequestCurrentTimeInfo(const FxDelegateArgs& Params)
     }
     Reply(Params, RadarAnswer(Params, {{"GameHour", Value(Hour)}, {"GameMinute", Value(Minute)}}),
           RADAR_DELEGATE_NAME(RequestCurrentTimeInfo));
+    unguard;
 }
 
 void RadarMap_GFxDelegate::GetQuestCircleInfo(const FxDelegateArgs& Params)
 {
+    guard(RadarMap_GFxDelegate::GetQuestCircleInfo);
     INT QuestID = 0;
     INT Level = 0;
     if (!ReadRadarArgs(Params, QuestID, Level))
@@ -276,4 +297,5 @@ void RadarMap_GFxDelegate::GetQuestCircleInfo(const FxDelegateArgs& Params)
                                                     }));
     }
     Reply(Params, Answer, RADAR_DELEGATE_NAME(GetQuestCircleInfo));
+    unguard;
 }

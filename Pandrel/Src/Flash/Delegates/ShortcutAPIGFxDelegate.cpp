@@ -141,21 +141,26 @@ void ShortcutAPI_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void ShortcutAPI_GFxDelegate::SetShortcutPage(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::SetShortcutPage);
     INT Page = 0;
     NCShortcutItemManager* Bar = GConsoleWnd ? GConsoleWnd->GetShortcutItemManager() : nullptr;
     if (ReadExactArgs(Params, Page) && Bar)
         Bar->SetShortcutPage(Page);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::ExecuteShortcutBySlot(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::ExecuteShortcutBySlot);
     INT Slot = 0;
     if (ReadExactArgs(Params, Slot) && Slot >= 0 && Slot <= NCShortcutItemManager::MaxShortcutID && GConsoleWnd)
         GConsoleWnd->UseShortcut(Slot, 0, 0);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::AssignSpecialKey(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::AssignSpecialKey);
     if (!Params.GetMovie())
         return;
     FShortcutCommandItem Item;
@@ -164,10 +169,12 @@ void ShortcutAPI_GFxDelegate::AssignSpecialKey(const FxDelegateArgs& Params)
                          !Item.sCommand.IsEmpty() &&
                          Keys->SetSpecialKey(Item.sCommand, NCShortcutManager::GetInputKey(Item.Key));
     Reply(Params, Value(bStored), SHORTCUT_DELEGATE_NAME(AssignSpecialKey));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::AssignCommand(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::AssignCommand);
     if (!Params.GetMovie())
         return;
     FString Group;
@@ -177,10 +184,12 @@ void ShortcutAPI_GFxDelegate::AssignCommand(const FxDelegateArgs& Params)
                            ShortcutReadRecord(Params[1], Item) && Keys && Keys->IsModifiable(Group) &&
                            Keys->SetCommand(Group, Item);
     Reply(Params, Value(bAssigned), SHORTCUT_DELEGATE_NAME(AssignCommand));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::GetGroupCommandList(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::GetGroupCommandList);
     if (!Params.GetMovie())
         return;
     FString Group;
@@ -192,10 +201,12 @@ void ShortcutAPI_GFxDelegate::GetGroupCommandList(const FxDelegateArgs& Params)
     for (const FShortcutCommandItem& Item : Items)
         List.PushBack(ShortcutRecordValue(Params, Item));
     Reply(Params, List, SHORTCUT_DELEGATE_NAME(GetGroupCommandList));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::GetAssignedKeyFromCommand(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::GetAssignedKeyFromCommand);
     if (!Params.GetMovie())
         return;
     FString Group;
@@ -210,10 +221,12 @@ void ShortcutAPI_GFxDelegate::GetAssignedKeyFromCommand(const FxDelegateArgs& Pa
     if (Keys && !Command.IsEmpty() && !Keys->GetKeyFromCommand(Group, Command, Item))
         Item = FShortcutCommandItem();
     Reply(Params, ShortcutRecordValue(Params, Item), SHORTCUT_DELEGATE_NAME(GetAssignedKeyFromCommand));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::RequestShortcutScriptData(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::RequestShortcutScriptData);
     INT ID = 0;
     if (!Params.GetMovie() || !ReadExactArgs(Params, ID))
         return;
@@ -226,96 +239,133 @@ void ShortcutAPI_GFxDelegate::RequestShortcutScriptData(const FxDelegateArgs& Pa
                               {"sysString", Value(Row->SysString)},
                               {"sysMsg", Value(Row->SysMsg)}}),
           SHORTCUT_DELEGATE_NAME(RequestShortcutScriptData));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::GetGroupList(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::GetGroupList);
     ShortcutReplyGroups(Params, &NCShortcutManager::GetGroupList, SHORTCUT_DELEGATE_NAME(GetGroupList));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::GetActiveGroupList(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::GetActiveGroupList);
     ShortcutReplyGroups(Params, &NCShortcutManager::GetActiveGroupList, SHORTCUT_DELEGATE_NAME(GetActiveGroupList));
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::ActivateGroup(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::ActivateGroup);
     ShortcutRunOnGroup(Params, &NCShortcutManager::ActivateGroup);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::DeactivateGroup(const FxDelegateArgs& Params)
 {
+    guard(ShortcutAPI_GFxDelegate::DeactivateGroup);
     ShortcutRunOnGroup(Params, &NCShortcutManager::DeactivateGroup);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::DeactivateAll(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::DeactivateAll);
     ShortcutRunOnKeyBindings(&NCShortcutManager::DeactivateAll);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::RestoreDefault(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::RestoreDefault);
     ShortcutRunOnKeyBindings(&NCShortcutManager::RestoreDefault);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::Clear(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::Clear);
     ShortcutRunOnKeyBindings(&NCShortcutManager::Clear);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::LockShortcut(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::LockShortcut);
     ShortcutRunOnKeyBindings(&NCShortcutManager::LockCommand);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UnlockShortcut(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UnlockShortcut);
     ShortcutRunOnKeyBindings(&NCShortcutManager::UnlockCommand);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::Save(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::Save);
     if (const NCShortcutManager* Keys = ShortcutKeyBindings())
         Keys->RequestSave();
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::RequestList(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::RequestList);
     if (GConsoleWnd)
         GConsoleWnd->RequestKeyMapping();
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByStat(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByStat);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_Stat);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByItem(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByItem);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_EquipItem);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByCost(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByCost);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_Cost);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIcon(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIcon);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_All);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByCasterAbnormalState(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByCasterAbnormalState);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_CasterAbnormalStatus);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByTargetAbnormalState(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByTargetAbnormalState);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_TargetAbnormalStatus);
+    unguard;
 }
 
 void ShortcutAPI_GFxDelegate::UpdateSkillIconByUltimateSkillPoint(const FxDelegateArgs&)
 {
+    guard(ShortcutAPI_GFxDelegate::UpdateSkillIconByUltimateSkillPoint);
     ShortcutChangeCondition(MagicSkillCondition::CONDITION_UltimateSkillPoint);
+    unguard;
 }

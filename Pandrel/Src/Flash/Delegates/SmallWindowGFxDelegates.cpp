@@ -108,12 +108,16 @@ void OlympiadArenaListWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void OlympiadArenaListWnd_GFxDelegate::EnterArena(const FxDelegateArgs& Params)
 {
+    guard(OlympiadArenaListWnd_GFxDelegate::EnterArena);
     SmallWindowSendInt(Params, &NConsoleWnd::RequestExOlympiadWatchGame);
+    unguard;
 }
 
 void OlympiadArenaListWnd_GFxDelegate::RefreshArenaList(const FxDelegateArgs&)
 {
+    guard(OlympiadArenaListWnd_GFxDelegate::RefreshArenaList);
     SmallWindowSend(&NConsoleWnd::RequestOlympiadMatchList);
+    unguard;
 }
 
 void UseSkill_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -123,6 +127,7 @@ void UseSkill_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void UseSkill_GFxDelegate::UseSkill(const FxDelegateArgs& Params)
 {
+    guard(UseSkill_GFxDelegate::UseSkill);
     INT SkillID = 0;
     if (!ReadArgs(Params, SkillID) || !GConsoleWnd)
         return;
@@ -131,6 +136,7 @@ void UseSkill_GFxDelegate::UseSkill(const FxDelegateArgs& Params)
     Stack.PushBack(static_cast<SQWORD>(GConsoleWnd->IsPKMode()));
     Stack.PushBack(static_cast<SQWORD>(GConsoleWnd->IsStandingAttack()));
     GConsoleWnd->RequestMagicSkillUse(Stack);
+    unguard;
 }
 
 void DamageText_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -140,10 +146,12 @@ void DamageText_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void DamageText_GFxDelegate::NotifyDamageTextDisappear(const FxDelegateArgs& Params)
 {
+    guard(DamageText_GFxDelegate::NotifyDamageTextDisappear);
     INT PawnID = 0;
     UGameEngine* Engine = ConsoleEngine();
     if (ReadArgs(Params, PawnID) && Engine)
         Engine->RemoveDamageTextPawnID(PawnID);
+    unguard;
 }
 
 void StatisticWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -153,17 +161,23 @@ void StatisticWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void StatisticWnd_GFxDelegate::RequestWorldStatistics(const FxDelegateArgs& Params)
 {
+    guard(StatisticWnd_GFxDelegate::RequestWorldStatistics);
     SmallWindowSendInt(Params, &NConsoleWnd::RequestWorldStatistics);
+    unguard;
 }
 
 void StatisticWnd_GFxDelegate::RequestUserStatistics(const FxDelegateArgs&)
 {
+    guard(StatisticWnd_GFxDelegate::RequestUserStatistics);
     SmallWindowSend(&NConsoleWnd::RequestUserStatistics);
+    unguard;
 }
 
 void StatisticWnd_GFxDelegate::RequestHotLinkStatistics(const FxDelegateArgs& Params)
 {
+    guard(StatisticWnd_GFxDelegate::RequestHotLinkStatistics);
     SmallWindowSendInt(Params, &NConsoleWnd::RequestHotLinkStatistics);
+    unguard;
 }
 
 void NotifyUSMEnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -184,12 +198,16 @@ void EventRozevWnd_GfxDelegate::GetRewardItem(const FxDelegateArgs&) {}
 
 void EventRozevWnd_GfxDelegate::GetEventRozevToken(const FxDelegateArgs&)
 {
+    guard(EventRozevWnd_GfxDelegate::GetEventRozevToken);
     SmallWindowSend(&NConsoleWnd::RequestEventRozevToken);
+    unguard;
 }
 
 void EventRozevWnd_GfxDelegate::GetEventZazavarToken(const FxDelegateArgs&)
 {
+    guard(EventRozevWnd_GfxDelegate::GetEventZazavarToken);
     SmallWindowSend(&NConsoleWnd::RequestEventZazavarToken);
+    unguard;
 }
 
 void EventChristmasWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -199,10 +217,12 @@ void EventChristmasWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void EventChristmasWnd_GFxDelegate::RequestRegisterXMasWishCard(const FxDelegateArgs& Params)
 {
+    guard(EventChristmasWnd_GFxDelegate::RequestRegisterXMasWishCard);
     FString Wish;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, Wish) && Network)
         Network->RequestWithText(TEXT("RequestRegisterXMasWishCard"), Wish.Left(MaxWishLength));
+    unguard;
 }
 
 void LoginPIAgreementWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -212,12 +232,15 @@ void LoginPIAgreementWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void LoginPIAgreementWnd_GFxDelegate::GetPIAgreementText(const FxDelegateArgs& Params)
 {
+    guard(LoginPIAgreementWnd_GFxDelegate::GetPIAgreementText);
     Reply(Params, Value(*GQvGameData->GetPIAgreementText()),
           SMALL_DELEGATE_NAME(LoginPIAgreementWnd_GFxDelegate, GetPIAgreementText));
+    unguard;
 }
 
 void LoginPIAgreementWnd_GFxDelegate::AgreePI(const FxDelegateArgs& Params)
 {
+    guard(LoginPIAgreementWnd_GFxDelegate::AgreePI);
     bool bAgreed = false;
     if (!ReadArgs(Params, bAgreed) || !GConsoleWnd)
         return;
@@ -230,6 +253,7 @@ void LoginPIAgreementWnd_GFxDelegate::AgreePI(const FxDelegateArgs& Params)
         Network->RequestLoginCancel();
     GConsoleWnd->GetStateManager().SetState(TEXT("LoginState"), 0);
     GConsoleWnd->SetState(QCS_Login);
+    unguard;
 }
 
 void EventCardWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -239,15 +263,19 @@ void EventCardWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void EventCardWnd_GFxDelegate::RequestCardReward(const FxDelegateArgs& Params)
 {
+    guard(EventCardWnd_GFxDelegate::RequestCardReward);
     SmallWindowSendInt(Params, &NConsoleWnd::RequestCardReward);
+    unguard;
 }
 
 void EventCardWnd_GFxDelegate::RequestEntireCardRewardList(const FxDelegateArgs& Params)
 {
+    guard(EventCardWnd_GFxDelegate::RequestEntireCardRewardList);
     if (!Params.GetMovie() || !GConsoleWnd)
         return;
     GConsoleWnd->RequestEntireCardRewardList();
     NoteCalledFunction(TEXT("RequestCardRewardList"));
+    unguard;
 }
 
 void ZovuzDistributionWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -257,12 +285,15 @@ void ZovuzDistributionWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuzStart(const FxDelegateArgs&)
 {
+    guard(ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuzStart);
     if (UNetworkHandler* Network = ConsoleNetwork())
         Network->Request(TEXT("RequestDivideZovuzStart"));
+    unguard;
 }
 
 void ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuz(const FxDelegateArgs& Params)
 {
+    guard(ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuz);
     INT Kind = 0;
     FString AmountText;
     UNetworkHandler* Network = ConsoleNetwork();
@@ -270,22 +301,27 @@ void ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuz(const FxDelegateArgs& 
         return;
     const SQWORD Amount = appAtoI64(*AmountText);
     Network->RequestWithArguments(TEXT("RequestDivideZovuz"), {appItoa(Kind), FString::Printf(TEXT("%I64d"), Amount)});
+    unguard;
 }
 
 void ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuzCancel(const FxDelegateArgs& Params)
 {
+    guard(ZovuzDistributionWnd_GFxDelegate::RequestDivideZovuzCancel);
     INT Kind = 0;
     UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, Kind) && Network)
         Network->RequestWithValue(TEXT("RequestDivideZovuzCancel"), Kind);
+    unguard;
 }
 
 void ZovuzDistributionWnd_GFxDelegate::GetZovuzStr(const FxDelegateArgs& Params)
 {
+    guard(ZovuzDistributionWnd_GFxDelegate::GetZovuzStr);
     const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
     const SQWORD Zovuz = Inventory ? Inventory->GetZovuz() : 0;
     Reply(Params, Value(*FString::Printf(TEXT("%I64d"), Zovuz)),
           SMALL_DELEGATE_NAME(ZovuzDistributionWnd_GFxDelegate, GetZovuzStr));
+    unguard;
 }
 
 void GFxDebug_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -295,6 +331,7 @@ void GFxDebug_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void GFxDebug_GFxDelegate::GetVar(const FxDelegateArgs& Params)
 {
+    guard(GFxDebug_GFxDelegate::GetVar);
     FString MovieName;
     FString Path = InspectedRoot;
     if (!Params.GetMovie() || !ReadArgs(Params, MovieName) || (Params.GetArgCount() >= 2 && !GFxValueToFString(Params[1], Path)))
@@ -311,34 +348,41 @@ void GFxDebug_GFxDelegate::GetVar(const FxDelegateArgs& Params)
     Value Found;
     if (GFxValueChildByName(&Found, Root, *Path))
         Reply(Params, Found, SMALL_DELEGATE_NAME(GFxDebug_GFxDelegate, GetVar));
+    unguard;
 }
 
 void GFxDebug_GFxDelegate::GetChild(const FxDelegateArgs& Params)
 {
+    guard(GFxDebug_GFxDelegate::GetChild);
     FString Path;
     if (!Params.GetMovie() || Params.GetArgCount() < 2 || !IsInspectable(Params[0]) || !GFxValueToFString(Params[1], Path))
         return;
     Value Found;
     if (GFxValueChildByName(&Found, Params[0], *Path))
         Reply(Params, Found, SMALL_DELEGATE_NAME(GFxDebug_GFxDelegate, GetChild));
+    unguard;
 }
 
 void GFxDebug_GFxDelegate::GetChildrenName(const FxDelegateArgs& Params)
 {
+    guard(GFxDebug_GFxDelegate::GetChildrenName);
     if (!Params.GetMovie() || Params.GetArgCount() < 1 || !IsInspectable(Params[0]))
         return;
     GFxValueNameVisitor Names(false);
     Params[0].VisitMembers(&Names);
     Reply(Params, Value(*Names.Text), SMALL_DELEGATE_NAME(GFxDebug_GFxDelegate, GetChildrenName));
+    unguard;
 }
 
 void GFxDebug_GFxDelegate::ToString(const FxDelegateArgs& Params)
 {
+    guard(GFxDebug_GFxDelegate::ToString);
     bool bIncludeAS3 = true;
     if (!Params.GetMovie() || Params.GetArgCount() < 1 || (Params.GetArgCount() >= 2 && !GFxValueToBool(Params[1], bIncludeAS3)))
         return;
     Reply(Params, Value(*GFxValueToString(Params[0], bIncludeAS3, false)),
           SMALL_DELEGATE_NAME(GFxDebug_GFxDelegate, ToString));
+    unguard;
 }
 
 void LuckyGameWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -348,15 +392,18 @@ void LuckyGameWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void LuckyGameWnd_GFxDelegate::RequestLuckyGamePlay(const FxDelegateArgs& Params)
 {
+    guard(LuckyGameWnd_GFxDelegate::RequestLuckyGamePlay);
     INT First = 0;
     INT Second = 0;
     UNetworkHandler* Network = ConsoleNetwork();
     if (Params.GetMovie() && ReadArgs(Params, First, Second) && Network)
         Network->RequestWithValues(TEXT("RequestLuckyGamePlay"), First, Second);
+    unguard;
 }
 
 void LuckyGameWnd_GFxDelegate::GetLuckyGameResult(const FxDelegateArgs& Params)
 {
+    guard(LuckyGameWnd_GFxDelegate::GetLuckyGameResult);
     if (!Params.GetMovie() || !GConsoleWnd)
         return;
     const FLuckyGameResult& Result = GConsoleWnd->GetLuckyGameResult();
@@ -371,6 +418,7 @@ void LuckyGameWnd_GFxDelegate::GetLuckyGameResult(const FxDelegateArgs& Params)
                                                      }));
     }
     Reply(Params, Rewards, SMALL_DELEGATE_NAME(LuckyGameWnd_GFxDelegate, GetLuckyGameResult));
+    unguard;
 }
 
 void TrainingRoomWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -380,17 +428,21 @@ void TrainingRoomWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void TrainingRoomWnd_GFxDelegate::RequestTrainingRoomStatusUpdate(const FxDelegateArgs& Params)
 {
+    guard(TrainingRoomWnd_GFxDelegate::RequestTrainingRoomStatusUpdate);
     UNetworkHandler* Network = ConsoleNetwork();
     if (Params.GetMovie() && Network)
         Network->Request(TEXT("RequestTrainingRoomStatusUpdate"));
+    unguard;
 }
 
 void TrainingRoomWnd_GFxDelegate::RequestTrainingRoomEnd(const FxDelegateArgs& Params)
 {
+    guard(TrainingRoomWnd_GFxDelegate::RequestTrainingRoomEnd);
     if (!Params.GetMovie() || !GConsoleWnd)
         return;
     GConsoleWnd->RequestTrainingRoomEnd();
     NoteCalledFunction(TEXT("RequestTrainingRoomEnd"));
+    unguard;
 }
 
 void FishWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
@@ -400,7 +452,9 @@ void FishWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void FishWnd_GFxDelegate::RequestAutoFish(const FxDelegateArgs& Params)
 {
+    guard(FishWnd_GFxDelegate::RequestAutoFish);
     bool bOn = false;
     if (ReadExactArgs(Params, bOn) && GConsoleWnd)
         GConsoleWnd->RequestAutoFish(bOn);
+    unguard;
 }

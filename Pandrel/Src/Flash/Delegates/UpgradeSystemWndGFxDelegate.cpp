@@ -77,6 +77,7 @@ void UpgradeSystemWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void UpgradeSystemWnd_GFxDelegate::GetUpgradableItemList(const FxDelegateArgs& Params)
 {
+    guard(UpgradeSystemWnd_GFxDelegate::GetUpgradableItemList);
     if (!Params.GetMovie())
         return;
     Value ServerIDs = NewArray(Params);
@@ -93,10 +94,12 @@ void UpgradeSystemWnd_GFxDelegate::GetUpgradableItemList(const FxDelegateArgs& P
         }
     }
     Reply(Params, ServerIDs, UPGRADE_DELEGATE_NAME(GetUpgradableItemList));
+    unguard;
 }
 
 void UpgradeSystemWnd_GFxDelegate::GetUpgradeSystemData(const FxDelegateArgs& Params)
 {
+    guard(UpgradeSystemWnd_GFxDelegate::GetUpgradeSystemData);
     if (!Params.GetMovie())
         return;
     Value Answer = NewObject(Params);
@@ -124,18 +127,22 @@ void UpgradeSystemWnd_GFxDelegate::GetUpgradeSystemData(const FxDelegateArgs& Pa
                                     });
     }
     Reply(Params, Answer, UPGRADE_DELEGATE_NAME(GetUpgradeSystemData));
+    unguard;
 }
 
 void UpgradeSystemWnd_GFxDelegate::RequestUpgradeItem(const FxDelegateArgs& Params)
 {
+    guard(UpgradeSystemWnd_GFxDelegate::RequestUpgradeItem);
     qv::C_EX_UPGRADE_SYSTEM_REQUEST Packet;
     UGameEngine* Engine = Params.GetMovie() ? ConsoleEngine() : nullptr;
     if (Engine && ReadExactArgs(Params, Packet.nFirst, Packet.nSecond))
         Engine->GetNetworkHandler()->SendPacket(TEXT("RequestUpgradeSystem"), Packet);
+    unguard;
 }
 
 void UpgradeSystemWnd_GFxDelegate::ShowUpgradeResultItemToolTip(const FxDelegateArgs& Params)
 {
+    guard(UpgradeSystemWnd_GFxDelegate::ShowUpgradeResultItemToolTip);
     INT X = 0;
     INT Y = 0;
     INT Width = 0;
@@ -159,4 +166,5 @@ void UpgradeSystemWnd_GFxDelegate::ShowUpgradeResultItemToolTip(const FxDelegate
     NCItem ResultItem(Result);
     GConsoleWnd->ShowGFxItemTooltip(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), static_cast<FLOAT>(Width),
                                     static_cast<FLOAT>(Height), &ResultItem, TooltipText);
+    unguard;
 }

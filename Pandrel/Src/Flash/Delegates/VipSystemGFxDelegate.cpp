@@ -57,60 +57,82 @@ void VipSystem_GFxDelegate::Accept(CallbackProcessor& Processor)
 
 void VipSystem_GFxDelegate::IsVipInfoSystemEnable(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::IsVipInfoSystemEnable);
     UBOOL bEnabled = 0;
     GConfig->GetBool(TEXT("VipSystem"), TEXT("UseVipInfoWnd"), bEnabled, TEXT("qv.ini"));
     Reply(Params, Value(bEnabled != 0), TEXT("VipSystem_GFxDelegate::IsVipInfoSystemEnable"));
+    unguard;
 }
 
 void VipSystem_GFxDelegate::IsVipProductDailyGift(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::IsVipProductDailyGift);
     INT ProductID = 0;
     const bool bGift = ReadExactArgs(Params, ProductID) && ProductID >= VipFirstDailyGift && ProductID <= VipLastDailyGift;
     Reply(Params, Value(bGift), TEXT("VipSystem_GFxDelegate::IsVipProductDailyGift"));
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipInfo(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipInfo);
     VipSend(Params, &NConsoleWnd::RequestVipInfo);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipProductList(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipProductList);
     if (GQvServerType == VipProductServerType)
         VipSend(Params, &NConsoleWnd::RequestVipProductList);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipProductBuy(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipProductBuy);
     VipSendTwo(Params, &NConsoleWnd::RequestZB_BuyProduct);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipLuckyGameInfo(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipLuckyGameInfo);
     VipSend(Params, &NConsoleWnd::RequestVipLuckyGameInfo);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipLuckyGameBonus(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipLuckyGameBonus);
     VipSendTwo(Params, &NConsoleWnd::RequestVipLuckyGameBonus);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipLuckyGameItemList(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipLuckyGameItemList);
     VipSendOne(Params, &NConsoleWnd::RequestVipLuckyGameItemList);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipIconBtnWnd(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipIconBtnWnd);
     VipSend(Params, &NConsoleWnd::RequestZB_NewIConCashBtnWnd);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipGamePoint(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipGamePoint);
     VipSend(Params, &NConsoleWnd::RequestZB_GamePoint);
+    unguard;
 }
 
 void VipSystem_GFxDelegate::RequestVipLuckyGameStartInfo(const FxDelegateArgs& Params)
 {
+    guard(VipSystem_GFxDelegate::RequestVipLuckyGameStartInfo);
     VipSendOne(Params, &NConsoleWnd::RequestLuckyGameStartInfo);
+    unguard;
 }
