@@ -379,7 +379,7 @@ TEST_F(NpcViewerTest, MeshAndClassNamesExcludeEachOtherAndRenameTheRows)
     EXPECT_TEXT_EQ(Rows(), Lines({TEXT("[    1] Guard")}));
 }
 
-TEST_F(NpcViewerTest, TheSearchFindsAnIdFirstThenLabelsOrMeshNames)
+TEST_F(NpcViewerTest, TheSearchEndsAtAnIdAndOtherwiseMatchesLabelsOrMeshNames)
 {
     AddMeshNpc(5, TEXT("Trader 12"), TEXT("QuorvaneNpcs.Trader"));
     AddMeshNpc(12, TEXT("Guard"), TEXT("QuorvaneNpcs.Guard"));
@@ -391,7 +391,8 @@ TEST_F(NpcViewerTest, TheSearchFindsAnIdFirstThenLabelsOrMeshNames)
         UBOOL bMesh;
         std::initializer_list<const TCHAR*> Rows;
     } Cases[] = {
-        {"an id", TEXT("12"), 0, {TEXT("[   12] Guard")}},
+        // Rows found before the id stay; the search ends there, before "[  120] Wolf".
+        {"an id", TEXT("12"), 0, {TEXT("[    5] Trader 12"), TEXT("[   12] Guard")}},
         {"a label", TEXT("trader"), 0, {TEXT("[    5] Trader 12")}},
         {"mesh names", TEXT("quorvanenpcs"), 1, {TEXT("QuorvaneNpcs.Trader"), TEXT("QuorvaneNpcs.Guard")}},
         {"nothing", TEXT("Dragon"), 0, {}},
@@ -408,7 +409,7 @@ TEST_F(NpcViewerTest, TheSearchFindsAnIdFirstThenLabelsOrMeshNames)
     Notify(CharacterPanel(), NpcPanel::SearchButtonID);
     SetBox(NpcPanel::BOX_Search, TEXT(""));
     Notify(CharacterPanel(), NpcPanel::SearchButtonID);
-    EXPECT_EQ(Rows().Num(), 1);
+    EXPECT_EQ(Rows().Num(), 2);
 }
 
 TEST_F(NpcViewerTest, ClickingARowShowsTheNpcsNamesAndTextures)
@@ -481,6 +482,23 @@ TEST_F(NpcViewerTest, ADoubleClickTurnsThePlayerIntoTheNpc)
     // Now a weapon can be put in its hand.
     Viewer()->EquipItem(39, 55);
     EXPECT_EQ(Record.ItemClassIDs[User::RightHandWeaponSlot], 55);
+}
+
+TEST_F(NpcViewerTest, AnNpcWhoseClassDoesNotLoadIsLoggedAndNotSpawned)
+{
+    AddMeshNpc(7, TEXT("Ghost"), TEXT("QuorvaneNpcs.Ghost"), TEXT("Npcs.Missing"));
+    Level.UnknownClasses.AddItem(TEXT("Npcs.Missing"));
+    Viewer()->AddAllCharacter();
+    PutPlayerInLevel();
+    FLogCapture Log;
+
+    ClickRow(0, 1);
+    EXPECT_TRUE(Log.Contains(TEXT("PawnClass = Npcs.Missing")));
+    EXPECT_TEXT_EQ(TakeLevelCalls(), Lines({TEXT("SpawnController Engine.PlayerController")}));
+    ASSERT_EQ(Level.GetControllers().Num(), 1);
+    EXPECT_TEXT_EQ(Level.GetControllers()[0]->PawnClassName, TEXT(""));
+    EXPECT_EQ(Viewer()->GetViewerRecord().TransformNpcID, 7);
+    EXPECT_TEXT_EQ(PlayerPawnNow()->ClassName, TEXT("Pawn.Player"));
 }
 
 TEST_F(NpcViewerTest, WithoutAPlayerControllerClassTheTurnIsAnInternalError)

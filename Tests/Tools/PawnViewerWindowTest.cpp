@@ -12,6 +12,8 @@
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCEditBox.h"
 #include "TextControls/NCListBox.h"
+#include "Texture.h"
+#include "TextureRegistry.h"
 #include "Tools/NCNpcViewCharacterSelectWnd.h"
 #include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewCharacterSelectWnd.h"
@@ -525,6 +527,32 @@ TEST_F(PawnViewerWindowTest, TheItemInfoShowsTheMeshFromItsFirstDot)
     // An item the game data does not have changes nothing.
     Viewer()->SetItemInfo(42, 3);
     EXPECT_TEXT_EQ(FString(Viewer()->GetMeshNameText()), TEXT("StaffMesh"));
+}
+
+TEST_F(PawnViewerWindowTest, AnItemWhoseIconDoesNotLoadShowsTheNoImageIcon)
+{
+    RegisterEngineTexture(new UTexture(TEXT("Icon.Axe"), FImage(4, 4)));
+    RegisterEngineTexture(new UTexture(TEXT("Icon.NoImage"), FImage(4, 4)));
+    FQvItemDataBase Axe;
+    Axe.ItemKind = QVITEM_Weapon;
+    Axe.Name = TEXT("Axe");
+    Axe.IconName = TEXT("Icon.Axe");
+    GQvItemData->SetItemData(50, Axe);
+    FQvItemDataBase Lost = Axe;
+    Lost.Name = TEXT("Lost Axe");
+    Lost.IconName = TEXT("Icon.NotThere");
+    GQvItemData->SetItemData(51, Lost);
+    Viewer()->AddAllItem();
+    NCPawnView_InvenItemWnd* Grid = Viewer()->GetItemGrid(5);
+    ASSERT_EQ(Grid->GetItemNum(), 2);
+    const NCItem* Kept = Grid->GetItem(0);
+    EXPECT_TEXT_EQ(Kept->IconName, TEXT("Icon.Axe"));
+    ASSERT_NE(Kept->GetIconTex(), nullptr);
+    EXPECT_TEXT_EQ(Kept->GetIconTex()->GetName(), TEXT("Icon.Axe"));
+    const NCItem* Missing = Grid->GetItem(1);
+    EXPECT_TEXT_EQ(Missing->IconName, TEXT("Icon.NoImage"));
+    ASSERT_NE(Missing->GetIconTex(), nullptr);
+    EXPECT_TEXT_EQ(Missing->GetIconTex()->GetName(), TEXT("Icon.NoImage"));
 }
 
 TEST_F(PawnViewerWindowTest, TheGridsSlotRulesPutOnAndTakeOff)

@@ -114,8 +114,8 @@ public:
     // The handlers; each reports the message as handled (1).
     // Turns the player into a plain pawn of the mesh named in the mesh box.
     virtual INT OnMeshSpawnBtnClick();
-    // The list of the NPCs whose id is the search text, or whose label (mesh name with "Mesh")
-    // holds it; nothing for an empty text.
+    // The list of the NPCs whose label (mesh name with "Mesh") holds the search text, up to and
+    // ending with the NPC whose id it is; nothing for an empty text.
     virtual INT OnSearchBtnClick();
     // The list of every NPC of the shown categories.
     virtual INT OnShowAllBtnClick();

@@ -127,7 +127,8 @@ public:
     // Spawns a dressed copy of the name list's selected character beside the player.
     void DuplicatePawn();
     void HideAllItemPanes();
-    // The item-window record of a game-data item; 0 (Out untouched) for an item without a name.
+    // The item-window record of a game-data item, with the no-image icon when its own icon does
+    // not load; 0 (Out untouched) for an item without a name.
     static UBOOL MakeItemInfo(INT ClassID, const FQvItemDataBase& Item, NCItemInfo& Out);
     // The item tab (0 to 6) of an item; a weapon is also remembered as the first of its hand kind.
     INT GetItemTabIndex(INT ClassID, const FQvItemDataBase& Item);

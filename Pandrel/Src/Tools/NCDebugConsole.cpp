@@ -89,10 +89,11 @@ INT NCDebugConsole::OnConsoleEditBox(INT Code)
         break;
     case NCEditBox::NOTIFY_CaretMoved:
     {
-        // The caret stays behind the prompt: the text before the caret counts, since the line
-        // itself always holds the prompt's two characters.
-        const INT Before = m_pConsoleEditBox->GetForeString().Len();
-        for (INT Step = Before; Step < DebugConsolePromptLength; ++Step)
+        // A line shorter than the prompt steps its caret right once per character it lacks; a
+        // line of the prompt's length or more keeps its caret where it went.
+        const TCHAR* Buffer = m_pConsoleEditBox->GetBuffer();
+        const INT Length = Buffer ? appStrlen(Buffer) : 0;
+        for (INT Step = Length; Step < DebugConsolePromptLength; ++Step)
             m_pConsoleEditBox->MoveCursorRight(0);
         break;
     }

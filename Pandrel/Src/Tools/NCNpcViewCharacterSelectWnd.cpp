@@ -440,8 +440,7 @@ INT NCNpcView_CharacterSelectWnd::OnSearchBtnClick()
         const FString Label = GetNpcLabel(Entry.Key);
         if (Number == Entry.Key)
         {
-            // The NPC of that id is the whole result.
-            m_pList->Clear();
+            // The NPC of that id ends the search; rows found before it stay.
             m_pList->AddString(*Label, Color, Entry.Key);
             break;
         }
@@ -543,10 +542,12 @@ void NCNpcView_CharacterSelectWnd::BecomeSelectedNpc()
     User* Viewer = NpcPanelViewerRecord();
     if (Viewer)
         Viewer->TransformNpcID = NpcID;
-    if (!Level->IsKnownClass(Npc->PawnClassName))
-        return;
-    Controller->PawnClassName = Npc->PawnClassName;
+    // A class that does not load leaves the controller without a pawn class, and nothing spawns.
+    const UBOOL bClassLoaded = Level->IsKnownClass(Npc->PawnClassName);
+    Controller->PawnClassName = bClassLoaded ? Npc->PawnClassName : FString();
     debugf(TEXT("PawnClass = %s"), *Npc->PawnClassName);
+    if (!bClassLoaded)
+        return;
     FVector Location = OldPawn->Location;
     Location.Z += NpcBecomeRaise;
     APawn* Pawn = Level->SpawnPawn(Npc->PawnClassName, Location, FRotator(), Controller);

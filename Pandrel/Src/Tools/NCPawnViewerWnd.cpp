@@ -577,11 +577,12 @@ UBOOL NCPawnViewerWnd::MakeItemInfo(INT ClassID, const FQvItemDataBase& Item, NC
     Out.AdditionalName = Item.AdditionalName;
     Out.ItemType = Item.ItemKind;
     Out.ClassID = ClassID;
-    Out.IconTex = Item.IconName.Len() > 0 ? LoadTexture(Item.IconName, 1) : nullptr;
+    // Loaded without the black stand-in, so that an icon which does not load shows the no-image one.
+    Out.IconTex = Item.IconName.Len() > 0 ? LoadTexture(Item.IconName, 0) : nullptr;
     if (!Out.IconTex)
     {
         Out.IconName = ViewerNoIcon;
-        Out.IconTex = LoadTexture(ViewerNoIcon, 1);
+        Out.IconTex = LoadTexture(ViewerNoIcon, 0);
     }
     Out.SetCombatValues(Item);
     Out.PopMsgNum = Item.PopMsgNum;

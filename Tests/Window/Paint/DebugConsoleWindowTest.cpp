@@ -97,7 +97,7 @@ TEST_F(DebugConsoleWindowTest, EscapeHidesTheConsoleAndForgetsTheLine)
     EXPECT_EQ(BoxTimers(), 0);
 }
 
-TEST_F(DebugConsoleWindowTest, ThePromptMendsItselfAndKeepsTheCaretBehindIt)
+TEST_F(DebugConsoleWindowTest, ThePromptMendsItselfWhileTheCaretStaysWhereItIsMoved)
 {
     Open();
     const struct
@@ -136,8 +136,10 @@ TEST_F(DebugConsoleWindowTest, ThePromptMendsItselfAndKeepsTheCaretBehindIt)
         EXPECT_TEXT_EQ(Text(), Case.Expected) << FString(Case.Name).ToUtf8();
     }
 
+    // A line longer than the prompt keeps the caret where Home put it.
     DebugConsole()->ClearCommand();
     Type(TEXT("abc"));
     Box()->HandleKeyDown(static_cast<INT>(DebugConsoleKeyHome), 0);
-    EXPECT_TEXT_EQ(Box()->GetForeString(), TEXT("> "));
+    EXPECT_TEXT_EQ(Box()->GetForeString(), TEXT(""));
+    EXPECT_TEXT_EQ(Text(), TEXT("> abc"));
 }
