@@ -16,6 +16,9 @@ constexpr const char* LanguageNames[] = {"Korean", "English", "Japanese", "tradi
                                          "simplified Chinese", "Thai", "Philippines", "Indonesia", "Russian",
                                          "Europe", "German", "French", "Polish", "Turkish"};
 constexpr int LanguageCount = int(sizeof(LanguageNames) / sizeof(LanguageNames[0]));
+// The ANSI code page of a system set up for each client language, in the same order.
+constexpr unsigned LanguageCodePages[] = {949, 1252, 932, 950, 936, 874, 1252, 1252, 1251, 1252, 1252, 1252, 1250, 1254};
+static_assert(sizeof(LanguageCodePages) / sizeof(LanguageCodePages[0]) == LanguageCount, "one code page per language");
 
 std::string LanguageList()
 {
@@ -126,6 +129,11 @@ const FValueOption* FindValueOption(std::string_view Name)
 const char* HostLanguageName(int Language)
 {
     return Language >= 0 && Language < LanguageCount ? LanguageNames[Language] : "unknown";
+}
+
+unsigned HostAnsiCodePage(int Language)
+{
+    return Language >= 0 && Language < LanguageCount ? LanguageCodePages[Language] : LanguageCodePages[EnglishLanguage];
 }
 
 EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Options, std::string& Message)

@@ -49,3 +49,6 @@ std::string HostHelpText();
 
 // The name of a client language type the options take, such as "English" for 1.
 const char* HostLanguageName(int Language);
+
+// The ANSI code page of the system a client of that language runs on, such as 949 for Korean.
+unsigned HostAnsiCodePage(int Language);

@@ -19,6 +19,7 @@
 #include "GFxMovie.h"
 #include "Imm.h"
 #include "Tsf.h"
+#include "WinLocale.h"
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "LocalWebServer.h"
@@ -623,6 +624,8 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
     GLanguageType = Options.Language;
+    // Text written in the system's code page (such as the chat capture) follows the client's system.
+    Win32Stub_SetAnsiCodePage(HostAnsiCodePage(Options.Language));
     // An English client breaks its lines between words, not between any two characters.
     GEnglishCountry = Options.Language == EnglishLanguage;
     GSEKScreenX = Options.Width;

@@ -4,6 +4,7 @@
 
 #include "TempCurrentFolderTest.h"
 #include "Time.h"
+#include "WinLocale.h"
 #include "Chat/NCChatManager.h"
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
@@ -157,6 +158,27 @@ TEST_F(ChatOutputTest, ASwitchNoticeIsItsLabelAndAColouredState)
     EXPECT_EQ(Pieces[1].Underline, 1);
 }
 
+namespace
+{
+const char* GChatFailedCheck = nullptr;
+void RecordChatFailedCheck(const ANSICHAR* Expr, const ANSICHAR*, INT)
+{
+    GChatFailedCheck = Expr;
+}
+}
+
+// The chat input method comes from the chat window's edit box: a UI without it fails the internal
+// check, and the list boxes are still looked up.
+TEST_F(ChatOutputTest, AUIWithoutTheChatEditBoxFailsTheInternalCheck)
+{
+    GChatFailedCheck = nullptr;
+    const FFailAssertHook Previous = appSetFailAssertHook(&RecordChatFailedCheck);
+    Chat.InitChatWndInfo();
+    appSetFailAssertHook(Previous);
+    ASSERT_NE(GChatFailedCheck, nullptr);
+    EXPECT_STREQ(GChatFailedCheck, "pChatEditBox && pChatEditBox->m_pIMEManager");
+}
+
 TEST_F(ChatOutputTest, DebugLevelsStepForOneListOrAll)
 {
     const struct
@@ -199,6 +221,7 @@ protected:
     void TearDown() override
     {
         appUseRealClock();
+        Win32Stub_ResetLocale();
         Journal().Empty();
         FTempCurrentFolderTest::TearDown();
     }
@@ -267,6 +290,17 @@ TEST_F(ChatCaptureTest, LinesForTheChatWindowAreWrittenAsTheyCame)
             Shown.AddItem(Line.InStr(TEXT("On")) >= 0 ? Notices[0] : Notices[1]);
     }
     EXPECT_TEXT_EQ(Shown, Notices);
+}
+
+// A Korean system writes its code page 949; a character the code page lacks becomes "?".
+TEST_F(ChatCaptureTest, LinesAreWrittenInTheSystemsCodePage)
+{
+    Win32Stub_SetAnsiCodePage(949);
+    ASSERT_TRUE(Chat.OpenTextCapture(TEXT("ko")));
+    Chat.AddSystemMessage(TEXT("\uC548\uB155 caf\u00E9 \u0E01"), 34, 1);
+    EXPECT_TRUE(Chat.CloseTextCapture());
+    const std::string Bytes = ReadBytes("Logs/ko.log");
+    EXPECT_EQ(Bytes.substr(Bytes.find("\r\n") + 2), "\xBE\xC8\xB3\xE7 caf? ?\r\n");
 }
 
 TEST_F(ChatCaptureTest, AFileThatCannotBeWrittenLeavesCaptureOff)

@@ -176,3 +176,27 @@ TEST_F(FlashDeviceStateTest, AFailingResetLeavesTheRendererAndDeviceInTheUnwindL
     for (INT Index = 0; Index < 3; ++Index)
         EXPECT_TEXT_EQ(Unwind[Unwind.Num() - 3 + Index], Expected[Index]);
 }
+
+// An exception while the texture manager is made leaves the renderer, the device, the last
+// query's result, the render thread and the renderer's command queue in the unwind log.
+TEST_F(FlashDeviceStateTest, AFailingTextureManagerLeavesTheRendererDeviceAndThreadInTheUnwindLog)
+{
+    SetUpManager();
+    RenderDevice.D3DDevice.GetDeviceCapsResult = D3DERR_INVALIDCALL;
+    FLogCapture Log;
+    {
+        FThrowingLog Failing(NAME_Critical);
+        EXPECT_THROW(Manager()->CreateCustomTextureManager_Direct3D(&RenderDevice.D3DDevice, Manager()->GetHAL(), 7),
+                     QvException);
+    }
+    const TArray<FString> Unwind = FThrowingLog::UnwindLines(Log);
+    ASSERT_EQ(Unwind.Num(), 3);
+    char Result[16];
+    std::snprintf(Result, sizeof(Result), "%x", static_cast<unsigned>(D3DERR_INVALIDCALL));
+    const FString Expected[] = {TEXT("GFxUIManager::CreateCustomTextureManager_Direct3D"),
+                                TEXT("GFx::HAL=0x") + Hex("%llX", Manager()->GetHAL()) + TEXT(", Direct3DDevice=0x") +
+                                    Hex("%llX", &RenderDevice.D3DDevice) + TEXT(", Result=") + FString::FromUtf8(Result),
+                                TEXT("ThreadID=7, ThreadCommandQueue=0x0")};
+    for (INT Index = 0; Index < 3; ++Index)
+        EXPECT_TEXT_EQ(Unwind[Index], Expected[Index]);
+}

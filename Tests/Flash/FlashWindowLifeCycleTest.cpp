@@ -14,6 +14,22 @@ using Scaleform::GFx::Value;
 
 using FlashWindowLifeCycleTest = FFlashWindowTest;
 
+// The scripts made from the script package belong to the manager and go with it, also when their
+// windows were destroyed before.
+TEST_F(FlashWindowLifeCycleTest, DestroyingTheManagerDeletesItsScripts)
+{
+    TArray<FString> Names;
+    for (UGFxUIScript* Script : Manager()->GetGFxScripts())
+        Names.AddItem(Script->GetName());
+    ASSERT_GT(Names.Num(), 0);
+    while (Manager()->GetGFxWnds().Num())
+        Manager()->DestroyWindow(Manager()->GetGFxWnds()[0]);
+    GFxUIManager::DestroyObj();
+    for (const FString& Name : Names)
+        EXPECT_EQ(UObject::StaticFindObject(UGFxUIScript::StaticClass(), UObject::GetTransientPackage(), *Name), nullptr)
+            << Name.ToUtf8();
+}
+
 // Made by its script, loaded on the first show, drawn in its frame, hidden, and destroyed with
 // its movie.
 TEST_F(FlashWindowLifeCycleTest, AScriptWindowLoadsOnShowAndUnloadsWhenDestroyed)

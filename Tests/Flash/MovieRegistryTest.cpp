@@ -76,7 +76,7 @@ TEST_F(FlashMovieRegistryTest, ADuplicateOfAMovieLoadedOnceLeavesItsHandleToTheF
     EXPECT_EQ(Duplicate, GFxUIManager::MakeUniqueID(GFxUIManager::HandleOf(Single), 1));
 
     Manager()->Unload(Duplicate);
-    EXPECT_EQ(Manager()->GetFlashMovieFromName(TEXT("Inventory")), Manager()->GetFlashObjectFromUniqueID(Single)->GetMovie());
+    EXPECT_FALSE(Manager()->IsLoaded(FName(TEXT("Inventory")))) << "the name was the duplicate's and goes with it";
     const DWORD Next = Manager()->Load(FName(TEXT("DamageText")), nullptr, nullptr, 0, FString(), FString());
     EXPECT_NE(Next, Single) << "the first copy keeps its id";
     ASSERT_NE(Manager()->GetFlashObjectFromUniqueID(Single), nullptr);
@@ -154,11 +154,11 @@ TEST_F(FlashMovieRegistryTest, WindowLessMoviesAreDrawnEachFrameWhileTheDeviceIs
 TEST_F(FlashMovieRegistryTest, ForgettingTheMoviesCallsKeepsTheirCountsAndState)
 {
     SetUpManager();
-    LoadInventory(0);
+    const DWORD Kept = LoadInventory(0);
     const DWORD Gone = LoadInventory(1);
     Manager()->Unload(Gone);
-    Scaleform::GFx::Movie* Movie = Manager()->GetFlashMovieFromName(TEXT("Inventory"));
-    ASSERT_NE(Movie, nullptr);
+    ASSERT_NE(Manager()->GetFlashObjectFromUniqueID(Kept), nullptr);
+    Scaleform::GFx::Movie* Movie = Manager()->GetFlashObjectFromUniqueID(Kept)->GetMovie();
     Movie->SetVisible(false);
     for (int Frame = 0; Frame < 3; ++Frame)
     {

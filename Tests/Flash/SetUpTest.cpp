@@ -96,6 +96,25 @@ void ThrowOnStateBlockAssert(const ANSICHAR*, const ANSICHAR*, INT)
 }
 }
 
+namespace
+{
+const char* GSetUpFailedCheck = nullptr;
+void RecordSetUpFailedCheck(const ANSICHAR* Expr, const ANSICHAR*, INT)
+{
+    GSetUpFailedCheck = Expr;
+}
+}
+
+TEST_F(FlashSetUpTest, SetUpWithoutARenderDeviceFailsItsCheckAndTheSetUp)
+{
+    GSetUpFailedCheck = nullptr;
+    const FFailAssertHook Previous = appSetFailAssertHook(&RecordSetUpFailedCheck);
+    EXPECT_FALSE(Manager()->Init(nullptr));
+    appSetFailAssertHook(Previous);
+    ASSERT_NE(GSetUpFailedCheck, nullptr);
+    EXPECT_STREQ(GSetUpFailedCheck, "m_pRenDev");
+}
+
 TEST_F(FlashSetUpTest, StateBlockFailuresAreNamed)
 {
     RenderDevice.D3DDevice.CreateStateBlockResult = D3DERR_OUTOFVIDEOMEMORY;

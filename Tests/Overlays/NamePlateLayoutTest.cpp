@@ -70,7 +70,9 @@ TEST_F(NamePlateLayoutTest, ARowIsCentredOnTheAnchor)
     Plate.Condition.TargetingMark = 1;
     Plate.InitializeActor(ScreenLocation{500.f, 300.f, 0.5f}, 1);
     Draw(Plate);
-    EXPECT_EQ(Positions(COP_DrawTileFloat), (TArray<std::pair<FLOAT, FLOAT>>{{450.f, 290.f}}));
+    EXPECT_EQ(Positions(COP_DrawDepthTile), (TArray<std::pair<FLOAT, FLOAT>>{{450.f, 290.f}}));
+    EXPECT_EQ(Calls().Last().ExtraFloat, 0.5f) << "drawn at the plate's depth";
+    EXPECT_EQ(Calls().Last().Color, FColor(255, 255, 255, 255));
 }
 
 TEST_F(NamePlateLayoutTest, RowHeightsAndTheBalloonRowOffset)
@@ -116,6 +118,30 @@ TEST_F(NamePlateLayoutTest, ACellOffsetMovesTheElementLocation)
     EXPECT_EQ(Out.X, 90.5f);
     EXPECT_EQ(Out.Y, 54.f);
     EXPECT_EQ(Out.Z, 0.3f);
+}
+
+namespace
+{
+class FThrowingDrawElement : public Element
+{
+public:
+    FThrowingDrawElement() : Element(ET_Name) {}
+    UBOOL IsShowable(const Cell&, const HeadDisplayInfo&) const override { return 1; }
+
+protected:
+    void DoDraw(const DrawContext&) const override { throw QvException(FString(TEXT("draw failed"))); }
+};
+}
+
+TEST_F(NamePlateLayoutTest, AnExceptionWhileDrawingLeavesTheElementsNameInTheUnwindHistory)
+{
+    FThrowingDrawElement Failing;
+    const HeadDisplayInfo Info{Plates()->GetElements(), nullptr, nullptr, 0, &Plate, nullptr, Canvas()};
+    const Cell Drawn{ET_Name};
+    GErrorHist.Empty();
+    EXPECT_THROW(Failing.Draw(DrawContext{Info, 0.f, 0.f, 0.f, Drawn, nullptr}), QvException);
+    EXPECT_TEXT_EQ(GErrorHist, FString(TEXT("HeadDisplay::Element::Draw")));
+    GErrorHist.Empty();
 }
 
 TEST_F(NamePlateLayoutTest, StatusBarsFillByValue)
@@ -166,7 +192,7 @@ TEST_F(NamePlateLayoutTest, TheGaugeIsCutNotStretched)
     Plates()->MakeLayout(MakeRows(0, {{0, {{ET_StatusBar, StatusBarElement::Bar_HP, 0, 0, 40, 4}}}}));
     Plate.InitializeActor(ScreenLocation{100.f, 100.f, 0.5f}, 0);
     Draw(Plate);
-    ASSERT_EQ(Positions(COP_DrawTileFloat).Num(), 2);
+    ASSERT_EQ(Positions(COP_DrawDepthTile).Num(), 2);
     const FCanvasCall& Gauge = Calls()[1];
     EXPECT_EQ(Gauge.Width, 10.f);
     EXPECT_EQ(Gauge.Height, 4.f);
@@ -342,6 +368,6 @@ TEST_F(NamePlateLayoutTest, ACharacterPlateIsDrawnAtOnceOffline)
     EXPECT_EQ(Offset, 0);
     // The head projects to the screen's centre; the name's row ends there, the bar hangs below.
     EXPECT_EQ(Positions(COP_DrawText), (TArray<std::pair<FLOAT, FLOAT>>{{512.f - 30.f, 384.f - 12.f}}));
-    EXPECT_EQ(Positions(COP_DrawTileFloat), (TArray<std::pair<FLOAT, FLOAT>>{{492.f, 384.f}, {492.f, 384.f}}));
+    EXPECT_EQ(Positions(COP_DrawDepthTile), (TArray<std::pair<FLOAT, FLOAT>>{{492.f, 384.f}, {492.f, 384.f}}));
     EXPECT_EQ(Calls().Last().Width, 30.f);
 }

@@ -390,6 +390,8 @@ private:
     // window, else destroyed.
     void KeepOrDestroyPackageMovies(NCWindowBase* Window);
     UBOOL InitKit(URenderDevice* RenderDevice);
+    // Deletes the Flash UI scripts with their event subscriptions.
+    void DeleteGFxScripts();
     // Stops the renderer and releases the kit objects that set-up made.
     void ReleaseKitObjects();
     void ReadFontMap(Scaleform::GFx::FontMap& Map);

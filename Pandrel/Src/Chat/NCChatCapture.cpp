@@ -5,6 +5,7 @@
 #include "Chat/NCChatConsole.h"
 #include "FileManager.h"
 #include "Time.h"
+#include "WinLocale.h"
 
 #include <string>
 
@@ -30,9 +31,27 @@ FString CaptureSafeName(const FString& Name)
     return Safe;
 }
 
+// The line in the system's ANSI code page, character by character: one the code page lacks is
+// written as "?", the code page's default character.
+std::string ToAnsiCodePage(const FString& Line)
+{
+    std::string Bytes;
+    for (INT Index = 0; Index < Line.Len();)
+    {
+        const TCHAR Ch = Line[Index];
+        const INT Units = Ch >= 0xD800 && Ch < 0xDC00 && Index + 1 < Line.Len() ? 2 : 1;
+        ANSICHAR Converted[8] = {};
+        const INT Count = WideCharToMultiByte(CP_ACP, 0, *Line + Index, Units, Converted, sizeof(Converted), nullptr,
+                                              nullptr);
+        Bytes.append(Count > 0 ? std::string(Converted, Count) : std::string("?"));
+        Index += Units;
+    }
+    return Bytes;
+}
+
 void WriteCaptureLine(FArchive& File, const FString& Line)
 {
-    std::string Bytes = Line.ToUtf8();
+    std::string Bytes = ToAnsiCodePage(Line);
     Bytes += "\r\n";
     File.Serialize(Bytes.data(), static_cast<INT>(Bytes.size()));
 }
@@ -57,6 +76,9 @@ UBOOL NCXMLChatManager::OpenTextCapture(const FString& Name)
     const FString Path = FString(CaptureFolder) + TEXT("/") + CaptureSafeName(FileName) + TEXT(".log");
     // The file grows while capture is on: it is written as the lines come, not when it closes.
     m_pCaptureFile = GFileManager->CreateFileWriter(*Path, CaptureWriteFlags | FILEWRITE_InPlace);
+    // A file that cannot be opened is reported and leaves capture off, rather than showing
+    // "TextCapture On" and answering success for lines that go nowhere (a failure reported as
+    // success).
     if (!m_pCaptureFile)
     {
         debugf(NAME_Warning, TEXT("Chat: the text capture file \"%s\" cannot be written"), *Path);

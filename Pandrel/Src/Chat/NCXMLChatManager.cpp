@@ -35,6 +35,8 @@ constexpr DWORD SwitchLabelColor = 0xFFB09B79;
 constexpr DWORD SwitchOnColor = 0xFF00FF00;
 constexpr DWORD SwitchOffColor = 0xFFFF0000;
 constexpr INT DebugLevelCount = 3;
+constexpr const ANSICHAR* ChatManagerCheckSource = "Src\\NChatManager";
+constexpr INT ChatEditBoxCheckLine = 2504;
 
 const TCHAR* const ChatListBoxNames[NCXMLChatManager::CLB_Count] = {
     TEXT("ChatWnd.NormalChat"), TEXT("ChatWnd.TradeChat"), TEXT("ChatWnd.PartyChat"),
@@ -88,18 +90,15 @@ void NCXMLChatManager::InitChatWndInfo()
 {
     guard(NCXMLChatManager::InitChatWndInfo);
     XMLUIManager* Manager = XMLUIManager::GetObj();
-    if (!Manager)
-        return;
     m_pChatWnd = Manager->GetWindowPtr(TEXT("ChatWnd"));
     for (INT Index = 0; Index < CLB_Count; ++Index)
         m_ChatListBoxes[Index] = dynamic_cast<NCChatListBox*>(Manager->GetWindowPtr(ChatListBoxNames[Index]));
     ApplyDebugLevels();
-    if (!m_pChatWnd)
-        return;
+    // Without the chat window there is no edit box either, and the check fails the same way.
     auto* EditBox = dynamic_cast<NCEditBox*>(Manager->GetWindowPtr(TEXT("ChatWnd.ChatEditBox")));
     if (!EditBox || !EditBox->GetIMEManager())
     {
-        debugf(NAME_Warning, TEXT("Chat: the chat window has no chat edit box with an input method"));
+        appFailAssert("pChatEditBox && pChatEditBox->m_pIMEManager", ChatManagerCheckSource, ChatEditBoxCheckLine);
         return;
     }
     NCIME::SetChatEditBoxIME(EditBox->GetIMEManager()->GetIME());

@@ -43,6 +43,8 @@ DWORD GFxUIManager::Load(FName Name, UUIScript* Script, NCWindowBase* Window, UB
         SharedHandle = HandleOf(Entry.Key);
         break;
     }
+    // The movie is made before a handle is taken: a movie that cannot be made would otherwise
+    // keep its handle for good (a leak of handles).
     FFlashRef Movie = std::make_shared<GFxFlashObj>(Name, Folder, Window, Extension);
     if (!Movie->HasMovie())
         return 0;
@@ -82,20 +84,11 @@ void GFxUIManager::Unload(DWORD UniqueID)
         return;
     const FFlashRef Movie = *Found;
     m_FlashByID.Remove(UniqueID);
-    // The name stays with (or passes to) another loaded instance of the same name.
+    // The name entry goes only when it is this movie's: one that names another loaded instance
+    // stays.
     const FFlashRef* Named = m_FlashByName.Find(Movie->GetMovieName());
     if (Named && *Named == Movie)
-    {
         m_FlashByName.Remove(Movie->GetMovieName());
-        for (const auto& Entry : m_FlashByID)
-        {
-            if (Entry.Value->GetMovieName() == Movie->GetMovieName())
-            {
-                m_FlashByName.Set(Movie->GetMovieName(), Entry.Value);
-                break;
-            }
-        }
-    }
     m_ScriptByMovie.Remove(Movie->GetMovie());
     m_PureFlashes.RemoveItem(Movie);
     const SWORD Handle = HandleOf(UniqueID);

@@ -5,6 +5,7 @@
 #include "FileManager.h"
 #include "FmodSystem.h"
 #include "Viewport.h"
+#include "Console/NConsoleWnd.h"
 #include "Flash/GFxAdapters.h"
 
 namespace
@@ -29,6 +30,19 @@ const TCHAR* StateBlockErrorName(HRESULT Result)
     default:
         return nullptr;
     }
+}
+
+// The unwind lines of a texture manager that was being made: the HAL, the device and the last
+// query's result, then the render thread and the HAL's command queue (pointers whole, as this
+// build's pointers are 64 bits).
+void WriteTextureManagerDetails(void (*Write)(const TCHAR*, ...), const Scaleform::Render::D3D9::HAL* HAL,
+                                const FD3D9Device* Device, HRESULT Result, INT RenderThreadId)
+{
+    const auto Whole = [](const void* Pointer) { return static_cast<QWORD>(reinterpret_cast<uintptr_t>(Pointer)); };
+    Write(TEXT("GFx::HAL=0x%I64X, Direct3DDevice=0x%I64X, Result=%x"), Whole(HAL), Whole(Device),
+          static_cast<UINT>(Result));
+    Write(TEXT("ThreadID=%d, ThreadCommandQueue=0x%I64X"), RenderThreadId,
+          Whole(HAL ? HAL->GetThreadCommandQueue() : nullptr));
 }
 
 std::string ToAnsi(const FString& Text)
@@ -68,6 +82,7 @@ void GFxUIManager::ReadFlashConfig()
 
 GFxUIManager::~GFxUIManager()
 {
+    DeleteGFxScripts();
     ReleaseKitObjects();
     m_FlashByName.Empty();
     m_FlashByID.Empty();
@@ -125,8 +140,8 @@ UBOOL GFxUIManager::InitKit(URenderDevice* RenderDevice)
         return 0;
     if (!m_pRenderer && !(m_pRenderer = Render::Renderer2D::Create(m_pHAL)))
         return 0;
-    check(RenderDevice);
     m_pRenDev = RenderDevice;
+    check(m_pRenDev);
     if (!InitGFxHAL())
         return 0;
     InitStateBlock();
@@ -174,22 +189,24 @@ D3D9TextureManager* GFxUIManager::CreateCustomTextureManager_Direct3D(FD3D9Devic
                                                                      Scaleform::Render::D3D9::HAL* HAL,
                                                                      INT RenderThreadId)
 {
+    HRESULT Result = D3D_OK;
     guard(GFxUIManager::CreateCustomTextureManager_Direct3D);
     if (!Device)
         return nullptr;
     // Failed queries are reported and the defaults kept: the texture manager still works.
-    if (Device->GetDirect3D() != D3D_OK)
+    if ((Result = Device->GetDirect3D()) != D3D_OK)
         GLog->Log(NAME_Critical, TEXT("InitGFxHAL::GetDirect3D() Failed"));
     FD3DCaps Caps;
-    if (Device->GetDeviceCaps(&Caps) != D3D_OK)
+    if ((Result = Device->GetDeviceCaps(&Caps)) != D3D_OK)
         GLog->Log(NAME_Critical, TEXT("InitGFxHAL::GetDeviceCaps() Failed"));
     FD3DCreationParameters Creation;
-    if (Device->GetCreationParameters(&Creation) != D3D_OK)
+    if ((Result = Device->GetCreationParameters(&Creation)) != D3D_OK)
         GLog->Log(NAME_Critical, TEXT("InitGFxHAL::GetCreationParameters() Failed"));
     Scaleform::Render::D3D9::TextureManagerOptions Options{Caps.MaxTextureWidth, Caps.MaxTextureHeight,
                                                           Creation.BehaviorFlags};
     return new D3D9TextureManager(Device, Options, RenderThreadId, HAL ? HAL->GetThreadCommandQueue() : nullptr);
-    unguard;
+    PANDREL_GUARD_END(WriteTextureManagerDetails(appUnwindf, HAL, Device, Result, RenderThreadId),
+                      WriteTextureManagerDetails(appUnwindMsgf, HAL, Device, Result, RenderThreadId));
 }
 
 UBOOL GFxUIManager::ShutdownGFxHAL()
@@ -254,7 +271,7 @@ UBOOL GFxUIManager::InitGFxIME()
     guard(GFxUIManager::InitGFxIME);
     if (GIMEInitialized || GLanguageType == LanguageWithoutIME)
         return 1;
-    GFx::IMEManager* IME = GFx::IMEManager::Create(nullptr);
+    GFx::IMEManager* IME = GFx::IMEManager::Create(GConsoleHwnd);
     if (!IME)
         return 0;
     Ptr<FGFxIMEFileopener> Opener = Ptr<FGFxIMEFileopener>::Adopt(new FGFxIMEFileopener());

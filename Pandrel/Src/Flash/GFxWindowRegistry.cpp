@@ -245,6 +245,17 @@ void GFxUIManager::DeleteGFxWnd(FName Name)
     unguard;
 }
 
+void GFxUIManager::DeleteGFxScripts()
+{
+    for (UGFxUIScript* Script : m_GFxScripts)
+    {
+        m_EventScripts.Unregister(Script);
+        Script->RemoveFromRoot();
+        delete Script;
+    }
+    m_GFxScripts.Empty();
+}
+
 void GFxUIManager::RemoveAllGFxWnd()
 {
     guard(GFxUIManager::RemoveAllGFxWnd);
@@ -265,13 +276,7 @@ void GFxUIManager::RemoveAllGFxWnd()
     m_FlashByName.Empty();
     m_DuplicationIDs.Empty();
     m_HandleManager.Reset();
-    for (UGFxUIScript* Script : m_GFxScripts)
-    {
-        m_EventScripts.Unregister(Script);
-        Script->RemoveFromRoot();
-        delete Script;
-    }
-    m_GFxScripts.Empty();
+    DeleteGFxScripts();
     m_GFxEventWindows.Empty();
     for (auto& Entry : m_FunctionHandlers)
         Entry.Value->Release();

@@ -47,7 +47,9 @@ private:
     std::vector<INT> Tree;
 };
 
-// Depth order, farthest first; a depth that is not a number counts as the farthest of all.
+// Depth order, farthest first; a depth that is not a number counts as the farthest of all. A plain
+// binary insertion would find such a depth equal to every other and could place a near plate
+// before (under) a far one, a plainly wrong drawing order; here it is drawn first, under the rest.
 bool IsFarther(FLOAT A, FLOAT B)
 {
     return std::isnan(A) ? !std::isnan(B) : A > B;

@@ -224,13 +224,14 @@ void NCMinimapWnd::DrawGrid(NCGDevice* Device)
     const INT Height = static_cast<INT>(m_fHeight);
     for (INT Step = 0; Step <= Width / GridSize; ++Step, V += GridSize, ++Label)
     {
+        // Every label not below 0 is measured, and its line starts below it even where the label
+        // is not drawn.
         FTextSize Size;
         const FString Text = FString::Printf(TEXT("%d"), Label);
-        if (V > GridLabelRoom[0] && Label >= 0)
-        {
+        if (Label >= 0)
             NCGDevice::GetTextSizeTTF(*Text, Size, Font, 0, 0, nullptr, 0);
+        if (V > GridLabelRoom[0] && Label >= 0)
             Device->DrawTextW(V - static_cast<INT>(Size.Width) / 2, 2, *Text, Font, 0);
-        }
         Device->DrawLine(V, static_cast<INT>(Size.Height), V, Height, Line, 0);
     }
     Label = bKnown ? m_nScrollY / GridSize + 1 : OtherContinentLabelStart;
@@ -239,11 +240,10 @@ void NCMinimapWnd::DrawGrid(NCGDevice* Device)
     {
         FTextSize Size;
         const FString Text = FString::Printf(TEXT("%d"), Label);
-        if (H > GridLabelRoom[1] && Label >= 0)
-        {
+        if (Label >= 0)
             NCGDevice::GetTextSizeTTF(*Text, Size, Font, 0, 0, nullptr, 0);
+        if (H > GridLabelRoom[1] && Label >= 0)
             Device->DrawTextW(0, H - static_cast<INT>(Size.Height) / 2, *Text, Font, 0);
-        }
         Device->DrawLine(static_cast<INT>(Size.Width), H, Width, H, Line, 0);
     }
     unguard;

@@ -77,7 +77,7 @@ void NCRadarMapCtrl::SetMapTexture(const FString& Name)
     m_strMapTexture = Name;
     for (INT Index = 0; Index < TileCount; ++Index)
     {
-        m_Tiles[Index] = Name.Len() ? LoadTexture(FString::Printf(TEXT("%s%d"), *Name, Index + 1), 0) : nullptr;
+        m_Tiles[Index] = Name.Len() ? LoadTexture(FString::Printf(TEXT("%s%d"), *Name, Index + 1), 1) : nullptr;
         if (m_Tiles[Index])
             m_Tiles[Index]->SetAddressMode(TileAddressClamp, TileAddressClamp);
     }

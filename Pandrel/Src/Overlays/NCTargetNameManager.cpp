@@ -128,18 +128,22 @@ void NCTargetNameManager::InitializeShowOption()
 
 INT NCTargetNameManager::ConverStringToElementType(const FString& Word)
 {
+    guard(NCTargetNameManager::ConverStringToElementType);
     for (INT Index = 0; Index < ElementTypeCount; ++Index)
     {
         if (Word == TargetNameElementWords[Index])
             return Index + 1;
     }
     return 0;
+    unguard;
 }
 
 INT NCTargetNameManager::ConverStringToReservedTypeOfEelment(INT ElementType, const FString& Name) const
 {
+    guard(NCTargetNameManager::ConverStringToReservedTypeOfEelment);
     const Element* Found = GetElement(ElementType);
     return Found ? Found->ConverStringToReservedType(Name) : 0;
+    unguard;
 }
 
 Element* NCTargetNameManager::GetElement(INT ElementType) const
@@ -149,6 +153,7 @@ Element* NCTargetNameManager::GetElement(INT ElementType) const
 
 void NCTargetNameManager::MakeElements()
 {
+    guard(NCTargetNameManager::MakeElements);
     ClearElements();
     AddElement(new NameElement);
     AddElement(new PledgeCrestElement);
@@ -166,10 +171,12 @@ void NCTargetNameManager::MakeElements()
     AddElement(new QuestMarkElement);
     AddElement(new APGradeElementLeft);
     AddElement(new APGradeElementRight);
+    unguard;
 }
 
 void NCTargetNameManager::AddElement(Element* Added)
 {
+    guard(NCTargetNameManager::AddElement);
     Added->Initialize();
     Element*& Slot = m_Elements[Added->GetType()];
     if (Slot)
@@ -178,10 +185,12 @@ void NCTargetNameManager::AddElement(Element* Added)
         delete Slot;
     }
     Slot = Added;
+    unguard;
 }
 
 void NCTargetNameManager::ClearElements()
 {
+    guard(NCTargetNameManager::ClearElements);
     for (Element*& Each : m_Elements)
     {
         if (!Each)
@@ -191,10 +200,12 @@ void NCTargetNameManager::ClearElements()
         delete Each;
         Each = nullptr;
     }
+    unguard;
 }
 
 void NCTargetNameManager::AddElementTextState(INT ElementType, const ElementTextStateInfo& State)
 {
+    guard(NCTargetNameManager::AddElementTextState);
     Element* Found = GetElement(ElementType);
     if (!Found)
         return;
@@ -206,11 +217,13 @@ void NCTargetNameManager::AddElementTextState(INT ElementType, const ElementText
     }
     if (!Found->GetStates().AddState(Added))
         delete Added;
+    unguard;
 }
 
 void NCTargetNameManager::AddElementImageState(INT ElementType, const ElementImageStateInfo& State,
                                                const FString& TextureName)
 {
+    guard(NCTargetNameManager::AddElementImageState);
     Element* Found = GetElement(ElementType);
     if (!Found)
         return;
@@ -219,6 +232,7 @@ void NCTargetNameManager::AddElementImageState(INT ElementType, const ElementIma
     Added->SetTexture(TextureName.IsEmpty() ? nullptr : NWndUtil::LoadTexture(TextureName, 1));
     if (!Found->GetStates().AddState(Added))
         delete Added;
+    unguard;
 }
 
 // The frame.

@@ -38,6 +38,7 @@ enum ECanvasOp : BYTE
     COP_DrawRotatingMaskedTile,
     COP_DrawBrightenTile,
     COP_DrawMaterialTile,
+    COP_DrawDepthTile,
     COP_DrawLine,
     COP_DrawRect,
     COP_DrawText,
@@ -56,7 +57,8 @@ struct FCanvasCall
     FLOAT X2 = 0.f, Y2 = 0.f;
     // The source region, in texels.
     FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
-    // The masked tile's fifth value, the rotating tile's angle, a rotation's angle.
+    // The masked tile's fifth value, the rotating tile's angle, a rotation's angle, the depth
+    // tile's depth.
     FLOAT ExtraFloat = 0.f;
     // The brighten tile's brightness.
     INT ExtraInt = 0;
@@ -152,6 +154,9 @@ public:
                           UMaterial* Material, INT Brightness);
     void DrawMaterialTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                           UMaterial* Material, BYTE Alpha, INT Flag);
+    // A tile at a scene depth Z in a colour: painted as a plain tile; the depth is recorded.
+    void DrawDepthTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, FLOAT Z,
+                       UMaterial* Material, FColor Color);
 
     // Lines and filled rectangles in a colour (ARGB); Extra is recorded.
     void DrawLine(FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FColor Color, INT Extra);

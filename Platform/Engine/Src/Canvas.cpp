@@ -9,7 +9,7 @@ const TCHAR* const OpNames[] = {
     TEXT("SetRotation"),    TEXT("ClearRotation"),  TEXT("DrawTile"),
     TEXT("DrawStretchedTile"), TEXT("DrawStretchedTileFloat"), TEXT("DrawTileFloat"),
     TEXT("DrawMaskedTile"), TEXT("DrawRotatingMaskedTile"), TEXT("DrawBrightenTile"),
-    TEXT("DrawMaterialTile"), TEXT("DrawLine"),     TEXT("DrawRect"),
+    TEXT("DrawMaterialTile"), TEXT("DrawDepthTile"), TEXT("DrawLine"),     TEXT("DrawRect"),
     TEXT("DrawText"),       TEXT("HandleResolutionChange"),
 };
 static_assert(sizeof(OpNames) / sizeof(OpNames[0]) == COP_HandleResolutionChange + 1, "one name per canvas operation");
@@ -272,6 +272,14 @@ void UCanvas::DrawMaterialTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOA
 {
     PaintTile(
         RecordTile(COP_DrawMaterialTile, X, Y, Width, Height, U, V, UL, VL, Material, WhiteWithAlpha(Alpha), Flag));
+}
+
+void UCanvas::DrawDepthTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, FLOAT Z,
+                            UMaterial* Material, FColor Color)
+{
+    FCallRecord& Call = RecordTile(COP_DrawDepthTile, X, Y, Width, Height, U, V, UL, VL, Material, Color, 0);
+    Call.ExtraFloat = Z;
+    PaintTile(Call);
 }
 
 void UCanvas::DrawLine(FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FColor Color, INT Extra)

@@ -36,3 +36,9 @@ FScreenQuad FCanvasUtil::CylinderToQuad(const FSceneNode& Camera, const UCanvas&
         Quad.Left = Quad.Top = 1.f; // empty: contains no point
     return Quad;
 }
+
+void FCanvasUtil::DrawTile(UCanvas& Canvas, FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FLOAT U1, FLOAT V1, FLOAT U2,
+                           FLOAT V2, FLOAT Z, UMaterial* Material, FColor Color)
+{
+    Canvas.DrawDepthTile(X1, Y1, X2 - X1, Y2 - Y1, U1, V1, U2 - U1, V2 - V1, Z, Material, Color);
+}

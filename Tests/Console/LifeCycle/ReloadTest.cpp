@@ -1,5 +1,6 @@
 // A UI reload asked during a frame runs at the next tick and leaves nothing pointing at the old
 // windows: timers, ticks, drags, tooltips, saved positions, state lists and anchors all let go.
+// The UI has the chat window's edit box the chat manager takes its input method from.
 // (Run under AddressSanitizer, a dangling pointer fails the frames after the reload.)
 #include "ConsoleTest.h"
 
@@ -27,6 +28,18 @@ constexpr const char* ReloadDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
         <Position/>
       </DefaultProperty>
     </Button>
+  </Window>
+  <Window state="GamingState">
+    <DefaultProperty name="ChatWnd">
+      <Size><AbsoluteSize width="300" height="40"/></Size>
+      <Position anchorPoint="BottomLeft" relativePoint="BottomLeft"/>
+    </DefaultProperty>
+    <EditBox editBoxType="Chat" maxLength="200">
+      <DefaultProperty name="ChatEditBox">
+        <Size><AbsoluteSize width="280" height="20"/></Size>
+        <Position/>
+      </DefaultProperty>
+    </EditBox>
   </Window>
   <Style Name="Quiet" FontName="NoSuchFont"/>
 </QvUI>

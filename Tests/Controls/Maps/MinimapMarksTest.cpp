@@ -31,6 +31,26 @@ TEST_F(MinimapTest, TheWorldTilesAreCutToTheWindow)
     EXPECT_TEXT_EQ(PaintedRegions()[0], FString(TEXT("QvFont.TownMap.Town10 0 0 300 200 30 40")));
 }
 
+// Every grid line starts below (columns) or beside (rows) its label, also where the label is too
+// near the edge to be drawn.
+TEST_F(MinimapTest, GridLinesStartPastTheirLabelsAlsoWhereTheLabelIsNotDrawn)
+{
+    // Labels of the fixed font measure 10 x 12 pixels a character; at scroll 50 the first column
+    // and row lines lie at 11, too near the edge for their labels, the next ones at 72.
+    Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 10, 12);
+    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
+    Minimap->SetScroll(50, 50);
+    Paint();
+    TArray<FString> Lines;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        if (Call.Op == COP_DrawLine && (Call.X == 11.f || Call.X == 72.f || Call.Y == 11.f || Call.Y == 72.f))
+            Lines.AddItem(FString::Printf(TEXT("(%g, %g)-(%g, %g)"), Call.X, Call.Y, Call.X2, Call.Y2));
+    }
+    EXPECT_TEXT_EQ(Lines, (TArray<FString>{TEXT("(11, 12)-(11, 200)"), TEXT("(72, 12)-(72, 200)"),
+                                           TEXT("(10, 11)-(300, 11)"), TEXT("(10, 72)-(300, 72)")}));
+}
+
 TEST_F(MinimapTest, TheMyLocationMarkNeedsTwelvePixelsToDrawButElevenToHover)
 {
     const struct

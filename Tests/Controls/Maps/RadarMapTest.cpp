@@ -194,11 +194,15 @@ TEST_F(RadarMapTest, AnyMagnificationIsStoredAndZeroOrBelowDrawsNoTile)
 
 TEST_F(RadarMapTest, TheViewDrawsTheTileUnderItsLeftEdgeAndTheNextOne)
 {
+    FLogCapture Log;
     Radar->SetMapTexture(TEXT("R.Map"));
     Radar->SetLayer(3.f);
     ASSERT_NE(Radar->GetTile(0), nullptr);
     EXPECT_EQ(Radar->GetTile(0)->UAddressMode, 2);
-    EXPECT_EQ(Radar->GetTile(2), nullptr);
+    // A tile without its texture is the black one, and says so.
+    ASSERT_NE(Radar->GetTile(2), nullptr);
+    EXPECT_TEXT_EQ(Radar->GetTile(2)->GetName(), FString(TEXT("Default.BlackTexture")));
+    EXPECT_TRUE(Log.Contains(TEXT("Can not find Texture : R.Map3")));
     Tick(1, SixtiethSecond);
     // The player is at map (1045.5, 491); 160 window pixels at 0.5 show 80 map pixels.
     EXPECT_EQ(Radar->GetCenter(), (NCPoint{1045.5f, 491.f}));
