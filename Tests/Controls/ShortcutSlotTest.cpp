@@ -56,6 +56,7 @@ protected:
         Shot.ClassID = SoulShotClass;
         Shot.ItemType = 5;
         Console->GetInventoryManager()->AddItem(Shot);
+        DeclareRightClick();
         Bar = AddFrame(TEXT("ShortcutWnd"), NewScript(), 100.f, 100.f, 200.f, 60.f);
         First = AddSlot(TEXT("Shortcut1"), 10.f, 0);
         Second = AddSlot(TEXT("Shortcut2"), 60.f, 1);
@@ -98,6 +99,23 @@ protected:
 
     FShortcutServicesRecorder Services;
     FUIEventRecorder Events;
+    // The scripts' right click, journaled.
+    static void DeclareRightClick()
+    {
+        struct FRightClickParms
+        {
+            UWindowHandle* Handle;
+            INT X;
+            INT Y;
+        };
+        static const bool bDeclared = [] {
+            ControlsScriptClass()->DeclareScriptFunction(TEXT("OnRButtonDown"), sizeof(FRightClickParms),
+                                                         [](UObject*, void*) { Note(TEXT("OnRButtonDown")); });
+            return true;
+        }();
+        (void)bDeclared;
+    }
+
     NCControlsTestFrame* Bar = nullptr;
     NCShortcutItemWnd* First = nullptr;
     NCShortcutItemWnd* Second = nullptr;
@@ -189,6 +207,21 @@ TEST_F(ShortcutSlotTest, ARightClickSwitchesAutoSoulshotsAndAutoMacros)
     Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 55, SlotTop + 5));
     EXPECT_FALSE(Manager()->GetShortcutItem(1)->IsAutoEquip());
     EXPECT_EQ(Services.Calls.Num(), 2);
+}
+
+// A slot's right click does the slot's own work only: the window's script hears no right click of
+// it, bound or not, while a right click on the bar frame itself reaches the bar's script.
+TEST_F(ShortcutSlotTest, ARightClickOnASlotRaisesNoScriptRightClick)
+{
+    Fill({4, 1, 5, 1});
+    Second->SetItem(1);
+    Journal().Empty();
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(250, 140));
+    EXPECT_EQ(JournalCount(TEXT("OnRButtonDown")), 1) << "the bar frame's own right click";
+    Journal().Empty();
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 5, SlotTop + 5));
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 55, SlotTop + 5));
+    EXPECT_EQ(JournalCount(TEXT("OnRButtonDown")), 0);
 }
 
 TEST_F(ShortcutSlotTest, AShortcutDraggedOutIsRemovedOnlyBeyondThirtyPixelsWhereNoWindowLies)

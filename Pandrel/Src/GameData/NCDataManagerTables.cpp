@@ -164,6 +164,9 @@ void NCDataManager::LoadDominionFlagIconTex()
     }
 }
 
+// The flag textures are forgotten, not deleted: the engine's texture registry owns every texture,
+// and a missing flag is the shared black texture, so deleting them here would free textures the
+// rest of the UI still draws (a use after free).
 void NCDataManager::UnloadDominionFlagIconTex()
 {
     m_DominionFlagTextures.Empty();

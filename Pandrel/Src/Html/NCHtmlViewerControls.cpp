@@ -318,6 +318,9 @@ INT NCHtmlViewer::OnEditAction(LPARAM Value, NControl* Edit)
     unguard;
 }
 
+// Only scroll requests are taken. A value that is no scroll request is not read as the address of a
+// text: a notification's number taken for a pointer would read any memory (unsafe input), and no
+// multi-line edit here sends a text this way.
 INT NCHtmlViewer::OnMultiEditAction(LPARAM Value, NControl*)
 {
     if (IsScrollRequest(Value))

@@ -169,10 +169,9 @@ INT NCShortcutItemWnd::OnClickButton()
     unguard;
 }
 
-INT NCShortcutItemWnd::OnRButtonDown(WPARAM wParam, LPARAM Point)
+INT NCShortcutItemWnd::OnRButtonDown(WPARAM, LPARAM)
 {
     guard(NCShortcutItemWnd::OnRButtonDown);
-    NCButton::OnRButtonDown(wParam, Point);
     NCShortcutItemManager* Manager = SlotManager();
     if (m_ShortcutID == -1 || !m_pItem || !Manager)
         return 1;
