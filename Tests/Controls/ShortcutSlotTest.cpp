@@ -99,7 +99,13 @@ protected:
 
     FShortcutServicesRecorder Services;
     FUIEventRecorder Events;
-    // The scripts' right click, journaled.
+    // The scripts' right click, journaled while a test listens (the script class is shared by the
+    // suite's other tests, whose journals do not expect it).
+    static bool& ListeningToRightClicks()
+    {
+        static bool bListening = false;
+        return bListening;
+    }
     static void DeclareRightClick()
     {
         struct FRightClickParms
@@ -110,7 +116,10 @@ protected:
         };
         static const bool bDeclared = [] {
             ControlsScriptClass()->DeclareScriptFunction(TEXT("OnRButtonDown"), sizeof(FRightClickParms),
-                                                         [](UObject*, void*) { Note(TEXT("OnRButtonDown")); });
+                                                         [](UObject*, void*) {
+                                                             if (ListeningToRightClicks())
+                                                                 Note(TEXT("OnRButtonDown"));
+                                                         });
             return true;
         }();
         (void)bDeclared;
@@ -215,12 +224,14 @@ TEST_F(ShortcutSlotTest, ARightClickOnASlotRaisesNoScriptRightClick)
 {
     Fill({4, 1, 5, 1});
     Second->SetItem(1);
+    ListeningToRightClicks() = true;
     Journal().Empty();
     Send(WM_RBUTTONDOWN, 0, MakePointLParam(250, 140));
     EXPECT_EQ(JournalCount(TEXT("OnRButtonDown")), 1) << "the bar frame's own right click";
     Journal().Empty();
     Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 5, SlotTop + 5));
     Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 55, SlotTop + 5));
+    ListeningToRightClicks() = false;
     EXPECT_EQ(JournalCount(TEXT("OnRButtonDown")), 0);
 }
 
