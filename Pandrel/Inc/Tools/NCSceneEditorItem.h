@@ -75,7 +75,8 @@ public:
     static const TCHAR* const ScenePackage;
     // Where the scene sources are written, beside the client's folder: the package's own folder.
     static const TCHAR* const SceneSourceFolder;
-    // The longest class name a scene may have.
+    // The longest class name a scene may have: the name goes into a file name and into generated
+    // source, so it is bounded like an identifier (unsafe input from the editor).
     static constexpr INT MaxClassNameLength = 64;
 
     // The seven play settings to their defaults; the steps stay.
