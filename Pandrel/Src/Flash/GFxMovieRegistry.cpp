@@ -80,12 +80,15 @@ void GFxUIManager::Unload(DWORD UniqueID)
 {
     guard(GFxUIManager::Unload);
     const FFlashRef* Found = m_FlashByID.Find(UniqueID);
+    // An id no movie is registered under releases nothing: a window unloaded through the queue
+    // unloads its id again when destroyed, and releasing its handle twice would hand two movies the
+    // same id, one of them then lost from the map.
     if (!UniqueID || !Found)
         return;
     const FFlashRef Movie = *Found;
     m_FlashByID.Remove(UniqueID);
     // The name entry goes only when it is this movie's: one that names another loaded instance
-    // stays.
+    // stays, or that instance could no longer be found by its name (a lost movie).
     const FFlashRef* Named = m_FlashByName.Find(Movie->GetMovieName());
     if (Named && *Named == Movie)
         m_FlashByName.Remove(Movie->GetMovieName());
