@@ -27,11 +27,11 @@ void BM_NpcPageRead(benchmark::State& State)
 }
 BENCHMARK(BM_NpcPageRead);
 
-void BM_NpcPageLayout(benchmark::State& State)
+// Reads, checks and lays out the page, as a page load does.
+void LoadPageRepeatedly(benchmark::State& State, const std::u16string& Page)
 {
     FConsole Console;
     FHtmlNullControlHost Host;
-    const std::u16string Page = NpcPage::Utf16();
     for (auto _ : State)
     {
         std::unique_ptr<NCHtmlFrame> Root = Load(reinterpret_cast<const TCHAR*>(Page.c_str()), Host);
@@ -43,6 +43,12 @@ void BM_NpcPageLayout(benchmark::State& State)
         benchmark::DoNotOptimize(Root->Height);
     }
     ClearHtmlPageState();
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Page.size() * 2));
+}
+
+void BM_NpcPageLayout(benchmark::State& State)
+{
+    LoadPageRepeatedly(State, NpcPage::Utf16());
 }
 BENCHMARK(BM_NpcPageLayout);
 
@@ -66,25 +72,6 @@ void BM_NpcPagePaint(benchmark::State& State)
     ClearHtmlPageState();
 }
 BENCHMARK(BM_NpcPagePaint);
-
-// Reads, checks and lays out the page, as a page load does.
-void LoadPageRepeatedly(benchmark::State& State, const std::u16string& Page)
-{
-    FConsole Console;
-    FHtmlNullControlHost Host;
-    for (auto _ : State)
-    {
-        std::unique_ptr<NCHtmlFrame> Root = Load(reinterpret_cast<const TCHAR*>(Page.c_str()), Host);
-        if (!Root)
-        {
-            State.SkipWithError("the page did not load");
-            break;
-        }
-        benchmark::DoNotOptimize(Root->Height);
-    }
-    ClearHtmlPageState();
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Page.size() * 2));
-}
 
 // A page of one text of N characters.
 void BM_LongTextPageLoad(benchmark::State& State)
