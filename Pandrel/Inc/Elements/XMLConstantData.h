@@ -1,7 +1,7 @@
 // XMLConstantData: a "Constant" element of the UI documents: numbered constants of four kinds
 // ("ConstantInt", "ConstantString", "ConstantBool", "ConstantFloat" children) that its Create hands
 // to the console's constant manager. Every walk goes kind by kind: integers, strings, booleans,
-// floats. The definition cache keeps the records after its head display record.
+// floats. The definition cache holds none, so a load from the cache brings no constants.
 #pragma once
 
 #include "Core.h"
