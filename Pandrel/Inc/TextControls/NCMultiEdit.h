@@ -82,6 +82,8 @@ public:
     UBOOL IsValidThaiChar(TCHAR Ch);
 
     // Row layout (NCMultiEditLayout.cpp).
+    // The line's length without its line end. CR LF counts as one line end, so the caret never
+    // stops between the two and typed text cannot split the pair (a corrupted line end).
     static INT GetStrLenWithoutNewLine(const FString& Text);
     // The rows the data line takes (at least 1); 0 for a line at or beyond the data line count.
     INT CalculateLineNum(INT Line, UBOOL bWithComposition);
