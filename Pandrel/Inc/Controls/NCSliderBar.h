@@ -40,7 +40,8 @@ public:
     void SetMaxColumn(INT Range, INT PageSize);
     void SetMaxRange(INT Range, INT PageSize) { SetMaxColumn(Range, PageSize); }
     // Moves the thumb to a content position, without notifying. The position is taken as given,
-    // also when the one stored before lay outside a range that has since shrunk.
+    // also when the one stored before lay outside a range that has since shrunk: dropping that
+    // call would lose the owner's position and leave the thumb past the track (plainly wrong).
     void SetCurrentColumn(INT Position);
     void SetCurrentPos(INT Position) { SetCurrentColumn(Position); }
     INT GetCurrentPos() const { return m_nCurrentPos; }
