@@ -314,6 +314,8 @@ UBOOL NCChatListBox::ISScrollable() const
 INT NCChatListBox::OnScrollMove(INT Line)
 {
     guard(NCChatListBox::OnScrollMove);
+    // The line is kept within the rows: one outside them would leave the start row, its offset and
+    // the slider apart, and a negative offset reads lines before the first row (out-of-range read).
     Line = std::clamp(Line, 0, std::max(m_iMaxSliderColumn - 1, 0));
     INT Before = 0;
     for (INT Row = 0; Row < GetRowCount(); ++Row)
