@@ -29,7 +29,9 @@ void TraceTextField(UBOOL bTextField, UBOOL bIME, UBOOL bPreviousIME)
 }
 
 // The Flash window of the named script, made when the script has none yet; null (logged) when
-// there is no such script or its window cannot be made.
+// there is no such script or its window cannot be made. These failures, like the wrong arguments
+// below, are warnings in the log rather than the error device's, which would end the program on a
+// movie's bad call (a crash from outside input).
 GFxFlashWnd* ContainerWindowOf(const FString& Name)
 {
     GFxUIManager* Manager = GFxUIManager::GetObj();
