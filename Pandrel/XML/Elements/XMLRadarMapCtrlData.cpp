@@ -60,7 +60,7 @@ INT AccessObjectTypeField(RadarObjectTypeData& Type, const FString& Field, NUIEd
     INT RadarObjectTypeData::*Number = Field == TEXT("Width")    ? &RadarObjectTypeData::Width
                                        : Field == TEXT("Height") ? &RadarObjectTypeData::Height
                                        : Field == TEXT("Top")    ? &RadarObjectTypeData::Top
-                                                                      : nullptr;
+                                                                 : nullptr;
     if (!Number)
         return 0;
     return XMLAccessIntegerRow(Value, bSet, [&] { return Type.*Number; }, [&](INT New) { Type.*Number = New; });

@@ -198,7 +198,7 @@ INT AccessScreenColor(NCSceneScreenItem& Screen, const FString& Name, NUIEditorP
                     : Name == TEXT("ColorG") ? &Screen.Color.G
                     : Name == TEXT("ColorB") ? &Screen.Color.B
                     : Name == TEXT("ColorA") ? &Screen.Color.A
-                                                  : nullptr;
+                                             : nullptr;
     if (!Channel)
         return -1;
     return XMLAccessIntegerRow(Value, bSet, [&] { return static_cast<INT>(*Channel); },
