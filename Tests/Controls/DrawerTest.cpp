@@ -87,10 +87,11 @@ TEST_F(DrawerTest, ADrawerSlidesOutFromBehindItsOwnerClippedAndThenFollowsIt)
     EXPECT_TRUE(Owner->HasWindowStyle(NCWS_ChildrenOutside));
 
     Drawer->ShowWindow();
-    // Hidden behind the owner, right edges together; the part over the owner is clipped away.
+    // Hidden behind the owner, right edges together. The clip was cut at the owner's right edge
+    // from the place the drawer had before it was put there (y 600).
     EXPECT_EQ(Drawer->GetWindowRect(), (NCRect{350.f, 100.f, DrawerWidth, DrawerHeight}));
     EXPECT_TRUE(Drawer->IsDrawerClipOn());
-    EXPECT_EQ(Drawer->GetDrawerClipRect(), (NCRect{500.f, 100.f, 0.f, DrawerHeight}));
+    EXPECT_EQ(Drawer->GetDrawerClipRect(), (NCRect{500.f, 600.f, 0.f, DrawerHeight}));
 
     Tick(1, 0.1f);
     EXPECT_EQ(Drawer->GetWindowRect().X, 400.f);

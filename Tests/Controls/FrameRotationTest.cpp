@@ -103,6 +103,7 @@ TEST_F(FrameRotationTest, ACapturedWindowIsDrawnFromItsPictureUntilTheTurnEnds)
     ASSERT_NE(Capture, nullptr);
     EXPECT_EQ(Capture->GetUSize(), 200);
     EXPECT_EQ(Capture->GetVSize(), 100);
+    EXPECT_EQ(Capture->ObjectFlags & 0x4008000u, 0x4008000u);
     // The picture holds the background the window painted.
     EXPECT_NE(Capture->GetPixels().At(100, 50).A, 0);
 

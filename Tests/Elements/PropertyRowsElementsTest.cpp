@@ -159,6 +159,50 @@ TEST_F(ElementPropertyRowsTest, EffectButtonTypeWordsAndTexturesReadBack)
     ExpectKeptTogether(Rows, Cases);
 }
 
+// Row names, the tab button group and the words a row shows compare as host strings do: a
+// write under a name in another letter case reaches the same row, and a word in another case
+// stands for the same number.
+TEST_F(ElementPropertyRowsTest, RowNamesAndWordsMatchInAnyLetterCase)
+{
+    NCButton* Button = nullptr;
+    NCEffectButton* Effect = nullptr;
+    NCTextureCtrl* Texture = nullptr;
+    NCSliderCtrl* Slider = nullptr;
+    NCTabControl* Tabs = nullptr;
+    const struct
+    {
+        FRows Rows;
+        const TCHAR* Written;
+        const TCHAR* Read;
+        FRowCase Value;
+        const TCHAR* ReadsAs;
+    } Cases[] = {
+        {RowsOf<XMLButtonData>(TEXT("B"), &Button), TEXT("NORMALTEX"), TEXT("normalTex"),
+         {TEXT(""), 0, TEXT("Test.T1")}, TEXT("Test.T1")},
+        {RowsOf<XMLButtonData>(TEXT("B"), &Button), TEXT("disabletime"), TEXT("DisableTime"), {TEXT(""), 1500}, nullptr},
+        {RowsOf<XMLEffectButtonData>(TEXT("E"), &Effect), TEXT("type"), TEXT("Type"), {TEXT(""), 0, TEXT("mAIL")},
+         TEXT("Mail")},
+        {RowsOf<XMLTextureCtrlData>(TEXT("X"), &Texture), TEXT("File"), TEXT("file"), {TEXT(""), 0, TEXT("Test.T2")},
+         TEXT("Test.T2")},
+        {RowsOf<XMLSliderCtrlData>(TEXT("L"), &Slider), TEXT("INUMOFTICK"), TEXT("iNumOfTick"), {TEXT(""), 9}, nullptr},
+        {RowsOf<XMLTabCtrlData>(TEXT("T"), &Tabs), TEXT("tabbutton.0.Width"), TEXT("TabButton.0.width"), {TEXT(""), 70},
+         nullptr},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Written).ToUtf8());
+        EXPECT_TRUE(Case.Rows.Write(Case.Written, Case.Value.Number, Case.Value.Text ? Case.Value.Text : TEXT("")));
+        UBOOL Answer = 0;
+        const NUIEditorPropertyValue Value = Case.Rows.Read(Case.Read, &Answer);
+        EXPECT_TRUE(Answer);
+        if (Case.ReadsAs)
+            EXPECT_TEXT_EQ(Value.Text, Case.ReadsAs);
+        else
+            EXPECT_EQ(Value.Number, Case.Value.Number);
+    }
+    EXPECT_EQ(Effect->GetType(), 2);
+}
+
 TEST_F(ElementPropertyRowsTest, CheckBoxAndRadioButtonRowsReadBack)
 {
     ASSERT_NE((Use<XMLCheckBoxData, NCCheckBox>(TEXT("C"))), nullptr);

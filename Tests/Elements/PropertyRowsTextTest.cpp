@@ -91,7 +91,8 @@ TEST_F(PropertyRowsTextTest, TheTextBoxAlignmentsAreWordsAndLeftAndTopHaveNone)
         {TEXT("align"), TEXT("Right"), TBA_Right, TEXT("Right")},
         {TEXT("align"), TEXT("MacroIcon"), TBA_MacroIcon, TEXT("MacroIcon")},
         {TEXT("align"), TEXT("Left"), TBA_Left, TEXT("Kept")},
-        {TEXT("align"), TEXT("right"), TBA_Left, TEXT("Kept")},
+        // Words compare as host strings do, letter case ignored.
+        {TEXT("align"), TEXT("right"), TBA_Right, TEXT("Right")},
         {TEXT("valign"), TEXT("Middle"), TBV_Middle, TEXT("Middle")},
         {TEXT("valign"), TEXT("Bottom"), TBV_Bottom, TEXT("Bottom")},
         {TEXT("valign"), TEXT("Top"), TBV_Top, TEXT("Kept")},
@@ -160,7 +161,8 @@ TEST_F(PropertyRowsTextTest, TheEditBoxTypeAndCopyPasteRowsAreWords)
         {TEXT("editBoxType"), TEXT("4"), 0, TEXT("Default")},
         {TEXT("EnableCopyNPaste"), TEXT("true"), NCEditBox::COPYPASTE_On, TEXT("true")},
         {TEXT("EnableCopyNPaste"), TEXT("event"), NCEditBox::COPYPASTE_Event, TEXT("event")},
-        {TEXT("EnableCopyNPaste"), TEXT("Event"), NCEditBox::COPYPASTE_Off, TEXT("false")},
+        {TEXT("EnableCopyNPaste"), TEXT("Event"), NCEditBox::COPYPASTE_Event, TEXT("event")},
+        {TEXT("EnableCopyNPaste"), TEXT("other"), NCEditBox::COPYPASTE_Off, TEXT("false")},
     };
     for (const FWordRowCase& Case : Cases)
     {

@@ -160,6 +160,30 @@ TEST_F(SceneElementsTest, TheEditorRowsReadAndWriteTheBuffers)
     EXPECT_EQ(Pcs->GetItem(0)->PcItemType, 15);
 }
 
+// The kind, the property and its word compare as host strings do, letter case ignored.
+TEST_F(SceneElementsTest, SceneRowsMatchTheirKindPropertyAndWordInAnyLetterCase)
+{
+    DefineAll();
+    NCSceneCameraCtrl* Camera = nullptr;
+    NCSceneScreenCtrl* Screen = nullptr;
+    NCSceneNpcCtrl* Npcs = nullptr;
+    const FRows CameraRows = RowsOf<XMLSceneCameraCtrlData>(TEXT("Camera"), &Camera);
+    const FRows ScreenRows = RowsOf<XMLSceneScreenCtrlData>(TEXT("Screen"), &Screen);
+    const FRows NpcRows = RowsOf<XMLSceneNpcCtrlData>(TEXT("Npcs"), &Npcs);
+    ASSERT_NE(Camera, nullptr);
+    ASSERT_NE(Screen, nullptr);
+    ASSERT_NE(Npcs, nullptr);
+    EXPECT_TRUE(NpcRows.Write(TEXT("NPC.0.locx"), 5));
+    ASSERT_EQ(Npcs->GetCount(), 1);
+    EXPECT_EQ(Npcs->GetItem(0)->LocX, 5);
+    EXPECT_TRUE(CameraRows.Write(TEXT("camera.usecamera"), 0, TEXT("freecamera")));
+    EXPECT_TEXT_EQ(CameraRows.Read(TEXT("Camera.UseCamera")).Text, TEXT("FreeCamera"));
+    EXPECT_TRUE(CameraRows.Write(TEXT("CAMERA.FOV"), 30));
+    EXPECT_EQ(Camera->GetItem()->Fov, 30.f);
+    EXPECT_TRUE(ScreenRows.Write(TEXT("screen.colorg"), 12));
+    EXPECT_EQ(Screen->GetItem()->Color.G, 12);
+}
+
 // A write to the index just past the end makes the item; a write that fails, further out or of an
 // unknown property, leaves the list as it was.
 TEST_F(SceneElementsTest, NpcRowsMakeAnItemOnAWriteAndCheckAndDeleteByIndex)

@@ -40,13 +40,13 @@ INT XMLAccessElementRows(XMLUIData& Data, NCWnd* Wnd, const FString& Path, NUIEd
     return Rows(*Control, Parts);
 }
 
-// The row of Rows that Name names, letter case counting; null when none has it.
+// The row of Rows that Name names, letter case ignored as host strings compare; null when none has it.
 template <typename TRow, size_t N>
 const TRow* XMLFindPropertyRow(const TRow (&Rows)[N], const FString& Name)
 {
     for (const TRow& Row : Rows)
     {
-        if (Name.Equals(Row.Name))
+        if (Name == Row.Name)
             return &Row;
     }
     return nullptr;
@@ -68,13 +68,13 @@ INT XMLAccessNumberRow(const XMLNumberRow<TControl> (&Rows)[N], TControl& Contro
     return 1;
 }
 
-// The number of Text among Words (letter case counts), else Otherwise.
+// The number of Text among Words (letter case ignored), else Otherwise.
 template <INT N>
 INT XMLWordToNumber(const XMLPropertyWord (&Words)[N], const FString& Text, INT Otherwise)
 {
     for (const XMLPropertyWord& Word : Words)
     {
-        if (Text.Equals(Word.Word))
+        if (Text == Word.Word)
             return Word.Number;
     }
     return Otherwise;

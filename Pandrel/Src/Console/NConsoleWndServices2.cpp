@@ -238,6 +238,8 @@ void NConsoleWnd::ClearGamingData()
     SetShowTargetInRadar(0);
     SetShowArrow(0);
     NCPeriodItemManager::GetObjPtr()->DeleteAllItem();
+    // The castle records go; the map itself lives until the console shuts down.
+    DeleteCastleMoralityInfo();
     m_GoodsInventory.SetSelectedIndex(-1);
     m_GoodsInventory.SetState(NCGoodsInventoryManager::GIS_NoList);
     m_GoodsInventory.ClearItemList();

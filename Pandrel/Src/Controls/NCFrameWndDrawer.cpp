@@ -299,9 +299,10 @@ void NCFrameWnd::ShowWindow_Drawer()
     m_pDrawerInfo->SetOppositeDirection(0);
     if (!m_pDrawerInfo->IsDirectionFixed())
         ChooseDrawerSide();
+    // The clip is taken from where the drawer is now; the first slide step takes it anew.
+    SetDrawerClipRect();
     if (!bWasHiding)
         AnchorDrawer(static_cast<FLOAT>(m_pDrawerInfo->GetOffsetX()), static_cast<FLOAT>(m_pDrawerInfo->GetOffsetY()));
-    SetDrawerClipRect();
     unguard;
 }
 

@@ -15,6 +15,8 @@ namespace
 constexpr INT RotationEndedEvent = 3360;
 constexpr DOUBLE DegreesToRadians = 0.017453292519943295;
 constexpr FLOAT HalfTurn = 180.f;
+// The engine's settings of a texture the module fills itself.
+constexpr DWORD CaptureObjectFlags = 0x4008000;
 }
 
 void FrameWndRotateInfo::SetRotateInfo(INT DurationMs, INT InStartAlpha, INT InEndAlpha, UBOOL bInReverse,
@@ -63,6 +65,7 @@ void NCFrameWnd::Rotate(INT bUseCapture, INT DurationMs, const FVector& Axis, IN
     if (bUseCapture && !m_RotateInfo.bCapture && Main)
     {
         m_pRotationTexture = new UTexture(m_strName, FImage());
+        m_pRotationTexture->ObjectFlags |= CaptureObjectFlags;
         Main->CaptureWindow(m_pHandle, m_pRotationTexture);
         m_RotateInfo.bCapture = 1;
     }

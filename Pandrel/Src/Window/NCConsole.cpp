@@ -118,11 +118,11 @@ void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* 
         GConsoleWnd->GetStateManager().RegisterUIState(Windows, State);
 }
 
-// A native window the console cannot do without could not be made: an internal error, reported
-// under the name the console keeps the window by.
-void FailNativeWindow(const ANSICHAR* Member, INT Line)
+// A native window or texture the console cannot do without could not be made: an internal error,
+// reported under the name the console keeps it by and the console's own source name.
+void FailConsoleCheck(const ANSICHAR* Member, INT Line)
 {
-    appFailAssert(Member, __FILE__, Line);
+    appFailAssert(Member, "Src\\NConsole", Line);
 }
 
 // The same in every state of States.
@@ -153,7 +153,8 @@ void NCConsole::CreateNativeWindows()
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
-    check(m_pMoveAllItemTex);
+    if (!m_pMoveAllItemTex)
+        FailConsoleCheck("m_pMoveAllItemTex", __LINE__);
     m_pClickedFrame = nullptr;
     unguard;
 }
@@ -164,7 +165,7 @@ void NCConsole::CreateDebugConsole()
     if (!RegisterChildWindow(DebugConsole, DebugConsoleStyle))
     {
         delete DebugConsole;
-        FailNativeWindow("m_pDebugConsole", __LINE__);
+        FailConsoleCheck("m_pDebugConsole", __LINE__);
         return;
     }
     DebugConsole->SetWindowSizeRel(1.f, 0.f, 0, DebugConsoleHeight, nullptr);
@@ -227,7 +228,7 @@ void NCConsole::CreateLoginScreenWindows()
     if ((m_NativeWindows.CardKeyLoginWnd = RegisterNativeWindow(CardKey, LoginScreenStyle)))
         CardKey->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, CardKeyOffsetY});
     else
-        FailNativeWindow("m_pCardKeyLoginWnd", __LINE__);
+        FailConsoleCheck("m_pCardKeyLoginWnd", __LINE__);
     auto* Warning = new NCWarningWnd;
     Warning->SetWindowName(TEXT("WarningWnd"), 0);
     PlaceNotice(Warning, Client);
@@ -321,7 +322,7 @@ void NCConsole::CreateWindowInfoOverlay()
     if (!RegisterChildWindow(Overlay, WindowInfoOverlayStyle))
     {
         delete Overlay;
-        FailNativeWindow("m_pWindowDebugInfoManagerWnd", __LINE__);
+        FailConsoleCheck("m_pWindowDebugInfoManagerWnd", __LINE__);
         return;
     }
     Overlay->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);

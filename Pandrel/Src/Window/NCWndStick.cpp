@@ -16,6 +16,9 @@ constexpr FLOAT MinFreeRoomForShare = 200.f;
 // NWnd flag bit 0: moved in the current rearrangement pass.
 constexpr DWORD RearrangedFlag = 0x1;
 
+// The text a stick list's failed direction check reports.
+constexpr const ANSICHAR* StickDirectionCheck = "0 <= a_nStickDirection && a_nStickDirection < SD_MAX";
+
 UBOOL IsValidDirection(INT Direction)
 {
     return 0 <= Direction && Direction < SD_MAX;
@@ -75,13 +78,16 @@ UBOOL HoldOrRelease(NCWnd* Window, const FHeldStick (&Sides)[SD_MAX], NCWndHandl
 
 UBOOL NCWnd::IsStuck(INT Direction, NCWndHandle* Other) const
 {
-    check(IsValidDirection(Direction));
+    if (!IsValidDirection(Direction))
+        appFailAssert(StickDirectionCheck, __FILE__, __LINE__);
     return IsValidDirection(Direction) && m_pStuckWndLists && (*m_pStuckWndLists)[Direction].ContainsItem(Other);
 }
 
 INT NCWnd::GetOppStickDirection(INT Direction)
 {
-    check(IsValidDirection(Direction));
+    // Any other direction has no opposite.
+    if (!IsValidDirection(Direction))
+        appFailAssert("FALSE", __FILE__, __LINE__);
     return IsValidDirection(Direction) ? SD_BOTTOM - Direction : Direction;
 }
 
@@ -89,7 +95,8 @@ INT NCWnd::GetOppStickDirection(INT Direction)
 void NCWnd::StickWnd(INT Direction, NCWndHandle* Other)
 {
     guard(NCWnd::StickWnd);
-    check(IsValidDirection(Direction));
+    if (!IsValidDirection(Direction))
+        appFailAssert(StickDirectionCheck, __FILE__, __LINE__);
     if (!IsValidDirection(Direction) || IsStuck(Direction, Other))
         return;
     if (Other)

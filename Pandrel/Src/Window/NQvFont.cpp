@@ -1,5 +1,6 @@
 #include "Window/NQvFont.h"
 
+#include "GlobalTempObjects.h"
 #include "Texture.h"
 #include "Window/NCObject.h"
 
@@ -18,6 +19,21 @@ constexpr INT VariantTableBytes = NCharSetEX::VariantCount * 4;
 constexpr BYTE FontBlending = 2;
 constexpr DWORD FontBlendFlags = 0x1 | 0x2 | 0x4 | 0x8;
 constexpr INT HighestVariantBit = 30;
+
+// One of the two blend materials all fonts share (kind 1, or any other kind): made on first use
+// and kept among the host's objects that live for the rest of the run.
+UFinalBlend* SharedFontMaterial(INT Kind)
+{
+    static UFinalBlend* KindOneMaterial = nullptr;
+    static UFinalBlend* OtherMaterial = nullptr;
+    UFinalBlend*& Material = Kind == 1 ? KindOneMaterial : OtherMaterial;
+    if (!Material)
+    {
+        Material = new UFinalBlend;
+        UGlobalTempObjects<UFinalBlend>::AddGlobalObject(Material);
+    }
+    return Material;
+}
 
 INT HighestBit(INT Value)
 {
@@ -256,14 +272,12 @@ void NQvFont::ClearFont()
 
 UMaterial* NQvFont::GetFontMaterial(INT Kind)
 {
-    static UFinalBlend KindOneMaterial;
-    static UFinalBlend OtherMaterial;
     if (!m_pTexture)
         return nullptr;
-    UFinalBlend& Material = Kind == 1 ? KindOneMaterial : OtherMaterial;
-    Material.Material = m_pTexture;
-    Material.FrameBufferBlending = FontBlending;
-    Material.Flags |= FontBlendFlags;
-    Material.AlphaRef = 0;
-    return &Material;
+    UFinalBlend* Material = SharedFontMaterial(Kind);
+    Material->Material = m_pTexture;
+    Material->FrameBufferBlending = FontBlending;
+    Material->Flags |= FontBlendFlags;
+    Material->AlphaRef = 0;
+    return Material;
 }

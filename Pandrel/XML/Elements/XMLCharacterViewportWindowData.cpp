@@ -124,11 +124,11 @@ INT XMLCharacterViewportWindowData::AccessProperty(NCWnd* Control, const FString
         *this, Control, Path, Value, Mode, [&](FViewport& Viewport, const TArray<FString>& Parts) {
             if (XMLAccessNumberRow(Numbers, Viewport, Parts[0], Value, Mode.bSet))
                 return 1;
-            if (Parts[0].Equals(TEXT("CharacterScale")))
+            if (Parts[0] == TEXT("CharacterScale"))
                 return XMLAccessTextRow(
                     Value, Mode.bSet, [&] { return FString::Printf(TEXT("%f"), Viewport.GetCharacterScale()); },
                     [&](const FString& Text) { Viewport.SetCharacterScale(static_cast<FLOAT>(appAtof(*Text))); });
-            if (Parts[0].Equals(TEXT("MaskTex")))
+            if (Parts[0] == TEXT("MaskTex"))
                 return XMLAccessTextRow(Value, Mode.bSet, [&] { return Viewport.GetMaskTex(); },
                                         [&](const FString& Text) { Viewport.SetMaskTex(Text); });
             return 0;

@@ -13,7 +13,7 @@ constexpr INT MinComboItemRecordSize = 4 * 4 + 1;
 // Sets or gets one field of the entry; a text or a table id replaces the entry's other sources.
 UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    if (Field.Equals(TEXT("text")))
+    if (Field == TEXT("text"))
     {
         if (!bSet)
             Value.Text = Entry.m_strText;
@@ -24,7 +24,7 @@ UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorProp
         }
         return 1;
     }
-    if (Field.Equals(TEXT("reserved")))
+    if (Field == TEXT("reserved"))
     {
         if (bSet)
             Entry.SetReserved(Value.Number);
@@ -32,8 +32,8 @@ UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorProp
             Value.Number = Entry.GetReserved();
         return 1;
     }
-    const UBOOL bString = Field.Equals(TEXT("sysstring"));
-    if (!bString && !Field.Equals(TEXT("systemMsg")))
+    const UBOOL bString = Field == TEXT("sysstring");
+    if (!bString && Field != TEXT("systemMsg"))
         return 0;
     INT& ID = bString ? Entry.m_nSysStringID : Entry.m_nSysMsgID;
     if (!bSet)
@@ -196,7 +196,7 @@ INT XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
     TArray<FString> Parts;
     const FString Group = FString(ComboItemGroup);
     if (!Combo || Path.ParseIntoArray(TEXT("."), &Parts) < 1 || Parts[0].Len() < Group.Len() ||
-        !Parts[0].Left(Group.Len()).Equals(Group))
+        Parts[0].Left(Group.Len()) != Group)
         return XMLUIData::AccessProperty(Control, Path, Value, Mode);
     const UBOOL bSet = Mode.bSet;
     if (Parts.Num() == 1)

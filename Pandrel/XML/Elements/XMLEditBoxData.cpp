@@ -117,10 +117,10 @@ INT XMLEditBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPro
     const UBOOL bSet = Mode.bSet;
     auto Rows = [&](NCEditBox& Box, const TArray<FString>& Parts) {
         const FString& Name = Parts[0];
-        if (Name.Equals(TEXT("editBoxType")))
+        if (Name == TEXT("editBoxType"))
             return EditBoxWordRow(EditBoxTypeWords, Value, bSet, [&Box] { return Box.GetType(); },
                                   [&Box](INT Type) { Box.SetType(Type); });
-        if (Name.Equals(TEXT("EnableCopyNPaste")))
+        if (Name == TEXT("EnableCopyNPaste"))
             return EditBoxWordRow(EditBoxCopyPasteWords, Value, bSet, [&Box] { return Box.GetEnableCopynPaste(); },
                                   [&Box](INT PasteMode) { Box.SetEnableCopynPaste(PasteMode); });
         return XMLAccessNumberRow(EditBoxNumberRows, Box, Name, Value, bSet);

@@ -59,7 +59,7 @@ INT XMLFlashCtrlData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorP
 {
     guard(XMLFlashCtrlData::AccessProperty);
     auto Rows = [&](NCFlashCtrl& Flash, const TArray<FString>& Parts) {
-        if (!Parts[0].Equals(TEXT("FlashFile")))
+        if (Parts[0] != TEXT("FlashFile"))
             return 0;
         return XMLAccessTextRow(Value, Mode.bSet, [&Flash] { return Flash.GetFlashFile(); },
                                 [&Flash](const FString& File) { Flash.SetFlashFile(File); });

@@ -57,7 +57,7 @@ void XMLHtmlCtrlData::Serialize(FArchive& Ar)
 UBOOL XMLHtmlCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 {
     guard(XMLHtmlCtrlData::Create);
-    if (m_strViewType.Equals(BoardViewType))
+    if (m_strViewType == BoardViewType)
     {
         m_pWnd = new NCBBSHtmlViewer;
     }
@@ -83,7 +83,7 @@ INT XMLHtmlCtrlData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPr
     if (XMLUIData::AccessProperty(Wnd, Path, Value, Mode))
         return 1;
     TArray<FString> Parts;
-    if (!Wnd || Path.ParseIntoArray(TEXT("."), &Parts) < 1 || !Parts[0].Equals(TEXT("ViewType")))
+    if (!Wnd || Path.ParseIntoArray(TEXT("."), &Parts) < 1 || Parts[0] != TEXT("ViewType"))
         return 0;
     NCHtmlViewer* Viewer = Cast<NCHtmlViewer>(Wnd);
     const UBOOL bBoard = Cast<NCBBSHtmlViewer>(Wnd) != nullptr;
@@ -97,7 +97,7 @@ INT XMLHtmlCtrlData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPr
     }
     if (Wnd->GetControlType() <= 0)
         return 0;
-    if (Value.Text.Equals(BoardViewType) != bBoard)
+    if ((Value.Text == BoardViewType) != bBoard)
         return CanRemakeControl(*Wnd) ? 1 : 0;
     if (Viewer)
         Viewer->SetViewType(Viewer->ConvertStringToHtmlViewType(Value.Text));

@@ -30,13 +30,13 @@ INT AccessGaugeText(NCInvenWeightWnd& Gauge, const TArray<FString>& Parts, NUIEd
     Gauge.GetGaugeFontSize(Width, Height);
     if (Parts.Num() < 2)
         return Mode.bCheck && Name.Len() > 0;
-    if (Parts[1].Equals(TEXT("Texture")))
+    if (Parts[1] == TEXT("Texture"))
         return XMLAccessTextRow(Value, Mode.bSet, [&] { return Name; },
                                 [&](const FString& Text) { Gauge.SetGaugeFontTextureName(Text); });
-    if (Parts[1].Equals(TEXT("FontWidth")))
+    if (Parts[1] == TEXT("FontWidth"))
         return XMLAccessIntegerRow(Value, Mode.bSet, [&] { return Width; },
                                    [&](INT Number) { Gauge.SetGaugeFontSize(Number, Height); });
-    if (Parts[1].Equals(TEXT("FontHeight")))
+    if (Parts[1] == TEXT("FontHeight"))
         return XMLAccessIntegerRow(Value, Mode.bSet, [&] { return Height; },
                                    [&](INT Number) { Gauge.SetGaugeFontSize(Width, Number); });
     return 0;
@@ -49,7 +49,7 @@ INT AccessTextureName(NCInvenWeightWnd& Gauge, const FString& Name, NUIEditorPro
     {
         for (INT Part = 0; Part < 3; ++Part)
         {
-            if (!Name.Equals(AttributeName(Group, Part)))
+            if (Name != AttributeName(Group, Part))
                 continue;
             FString Names[3];
             (Gauge.*GroupGetters[Group])(Names[0], Names[1], Names[2]);
@@ -115,7 +115,7 @@ UBOOL XMLInvenWeightData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent
     auto* Gauge = new NCInvenWeightWnd;
     m_pWnd = Gauge;
     R.Target = EmptyIfUndefined(R.Target);
-    if (R.Target.Equals(TEXT("Pet")))
+    if (R.Target == TEXT("Pet"))
         Gauge->SetTargetPet(1);
     if (R.TextureWidth != XML_UNDEFINED_INT)
         Gauge->SetTextureWidth(R.TextureWidth);
@@ -160,7 +160,7 @@ INT XMLInvenWeightData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
         *this, Control, Path, Value, Mode, [&](NCInvenWeightWnd& Gauge, const TArray<FString>& Parts) {
             if (XMLAccessNumberRow(Numbers, Gauge, Parts[0], Value, Mode.bSet))
                 return 1;
-            if (Parts[0].Equals(TEXT("GaugeText")))
+            if (Parts[0] == TEXT("GaugeText"))
                 return AccessGaugeText(Gauge, Parts, Value, Mode);
             return AccessTextureName(Gauge, Parts[0], Value, Mode.bSet);
         });

@@ -59,7 +59,7 @@ void XMLItemWindowData::Destroy()
 
 INT XMLItemWindowData::ConvertStringToBlankItemDependency(const FString& Word)
 {
-    return Word.Equals(TEXT("MaxItem")) ? 1 : 0;
+    return Word == TEXT("MaxItem") ? 1 : 0;
 }
 
 // The chain is followed only through item window definitions, so a link to another element type

@@ -68,9 +68,9 @@ const XMLNumberRow<NCItemWnd> NumberRows[] = {
 // The selected group's defaults are the frame the grid loads when the definition names none.
 void MarkSelectedDefaults(const FString& Side, NUIEditorPropertyValue& Value)
 {
-    if ((Side.Equals(TEXT("width")) || Side.Equals(TEXT("height"))) && Value.Number == NCItemWnd::DefaultSelectedSize)
+    if ((Side == TEXT("width") || Side == TEXT("height")) && Value.Number == NCItemWnd::DefaultSelectedSize)
         Value.bDefault = 1;
-    if (Side.Equals(TEXT("texture")) && Value.Text.Equals(NCItemWnd::DefaultSelectedTexture))
+    if (Side == TEXT("texture") && Value.Text.Equals(NCItemWnd::DefaultSelectedTexture))
         Value.bDefault = 1;
 }
 
@@ -84,11 +84,11 @@ INT AccessTextureGroup(NCItemWnd& Grid, const FTextureGroup& Group, const TArray
     if (Parts.Num() < 2)
         return Mode.bCheck && Path.Len() > 0;
     const FString& Side = Parts[1];
-    if (Side.Equals(TEXT("width")))
+    if (Side == TEXT("width"))
         XMLAccessIntegerRow(Value, Mode.bSet, [&] { return Width; }, [&](INT V) { Group.Set(Grid, Path, V, Height); });
-    else if (Side.Equals(TEXT("height")))
+    else if (Side == TEXT("height"))
         XMLAccessIntegerRow(Value, Mode.bSet, [&] { return Height; }, [&](INT V) { Group.Set(Grid, Path, Width, V); });
-    else if (Side.Equals(TEXT("texture")))
+    else if (Side == TEXT("texture"))
         XMLAccessTextRow(Value, Mode.bSet, [&] { return Path; },
                          [&](const FString& Text) { Group.Set(Grid, Text, Width, Height); });
     else
@@ -105,8 +105,8 @@ INT AccessOutLines(NCItemWnd& Grid, const TArray<FString>& Parts, NUIEditorPrope
     const FString Down = Grid.GetOutLineDownTextureName();
     if (Parts.Num() < 2)
         return Mode.bCheck && (Up.Len() > 0 || Down.Len() > 0);
-    const UBOOL bUp = Parts[1].Equals(TEXT("OutLineUp"));
-    if (!bUp && !Parts[1].Equals(TEXT("OutLineDown")))
+    const UBOOL bUp = Parts[1] == TEXT("OutLineUp");
+    if (!bUp && Parts[1] != TEXT("OutLineDown"))
         return 0;
     if (Mode.bSet)
     {
@@ -132,7 +132,7 @@ INT XMLItemWindowData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
         const FString& Name = Parts[0];
         if (XMLAccessNumberRow(NumberRows, Grid, Name, Value, Mode.bSet))
             return 1;
-        if (Name.Equals(TEXT("ItemWndType")))
+        if (Name == TEXT("ItemWndType"))
         {
             // A write first goes back to the scroll type, so that a word outside the two leaves it.
             if (Mode.bSet)
@@ -144,10 +144,10 @@ INT XMLItemWindowData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
         }
         for (const FTextureGroup& Group : TextureGroups)
         {
-            if (Name.Equals(Group.Name))
+            if (Name == Group.Name)
                 return AccessTextureGroup(Grid, Group, Parts, Value, Mode);
         }
-        if (Name.Equals(TEXT("ButtonItem")))
+        if (Name == TEXT("ButtonItem"))
             return AccessOutLines(Grid, Parts, Value, Mode);
         return 0;
     });

@@ -51,7 +51,7 @@ const struct
 
 UBOOL ListDataIsColumnGroup(const FString& Name)
 {
-    return Name.Len() >= ListDataColumnGroupLength && Name.Left(ListDataColumnGroupLength).Equals(ListDataColumnGroup);
+    return Name.Len() >= ListDataColumnGroupLength && Name.Left(ListDataColumnGroupLength) == ListDataColumnGroup;
 }
 
 NCLVColumn ListDataNewColumn(const NCListCtrl& List)
@@ -98,7 +98,7 @@ INT ListDataAccessColumn(NCListCtrl& List, const TArray<FString>& Parts, NUIEdit
         return 0;
     for (const auto& Column : ListDataColumnFields)
     {
-        if (!Parts[2].Equals(Column.Name))
+        if (Parts[2] != Column.Name)
             continue;
         if (!Mode.bSet)
         {

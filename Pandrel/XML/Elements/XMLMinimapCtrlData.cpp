@@ -49,7 +49,7 @@ minimap::IconTypeDesc ReadIconType(XMLNode& Node)
 
 INT AccessIconTypeField(minimap::IconTypeInfo& Type, const FString& Field, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    if (Field.Equals(TEXT("typeName")))
+    if (Field == TEXT("typeName"))
     {
         if (!bSet)
         {
@@ -79,13 +79,13 @@ INT AccessIconTypeField(minimap::IconTypeInfo& Type, const FString& Field, NUIEd
                                            {TEXT("priority"), &minimap::IconTypeDesc::Priority}};
     for (const FTextField& Text : Texts)
     {
-        if (Field.Equals(Text.Name))
+        if (Field == Text.Name)
             XMLAccessTextRow(Value, bSet, [&] { return Type.*Text.Member; },
                              [&](const FString& New) { Type.*Text.Member = New; });
     }
     for (const FNumberField& Number : Numbers)
     {
-        if (Field.Equals(Number.Name))
+        if (Field == Number.Name)
             XMLAccessIntegerRow(Value, bSet, [&] { return Type.*Number.Member; },
                                 [&](INT New) { Type.*Number.Member = New; });
     }
@@ -207,7 +207,7 @@ INT XMLMinimapCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
         *this, Control, Path, Value, Mode, [&](NCMinimapWnd& Minimap, const TArray<FString>& Parts) {
             for (INT Index = 0; Index < SwitchCount; ++Index)
             {
-                if (!Parts[0].Equals(SwitchNames[Index]))
+                if (Parts[0] != SwitchNames[Index])
                     continue;
                 const FSwitchGetter Get = SwitchGetters[Index];
                 const FSwitchSetter Set = SwitchSetters[Index];

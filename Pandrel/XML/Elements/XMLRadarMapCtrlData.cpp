@@ -53,14 +53,14 @@ INT AccessObjectTypeField(RadarObjectTypeData& Type, const FString& Field, NUIEd
     };
     for (const FTextField& Text : Texts)
     {
-        if (Field.Equals(Text.Name))
+        if (Field == Text.Name)
             return XMLAccessTextRow(Value, bSet, [&] { return Type.*Text.Member; },
                                     [&](const FString& New) { Type.*Text.Member = New; });
     }
-    INT RadarObjectTypeData::*Number = Field.Equals(TEXT("Width"))    ? &RadarObjectTypeData::Width
-                                       : Field.Equals(TEXT("Height")) ? &RadarObjectTypeData::Height
-                                       : Field.Equals(TEXT("Top"))    ? &RadarObjectTypeData::Top
-                                                                      : nullptr;
+    INT RadarObjectTypeData::*Number = Field == TEXT("Width")    ? &RadarObjectTypeData::Width
+                                       : Field == TEXT("Height") ? &RadarObjectTypeData::Height
+                                       : Field == TEXT("Top")    ? &RadarObjectTypeData::Top
+                                                                 : nullptr;
     if (!Number)
         return 0;
     return XMLAccessIntegerRow(Value, bSet, [&] { return Type.*Number; }, [&](INT New) { Type.*Number = New; });
@@ -171,10 +171,10 @@ INT XMLRadarMapCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUI
     guard(XMLRadarMapCtrlData::AccessProperty);
     return XMLAccessElementRows<NCRadarMapCtrl>(
         *this, Control, Path, Value, Mode, [&](NCRadarMapCtrl& Radar, const TArray<FString>& Parts) {
-            if (Parts[0].Equals(TEXT("MapTextureName")))
+            if (Parts[0] == TEXT("MapTextureName"))
                 return XMLAccessTextRow(Value, Mode.bSet, [&] { return Radar.GetMapTexture(); },
                                         [&](const FString& Name) { Radar.SetMapTexture(Name); });
-            if (Parts[0].Equals(TEXT("Layer")))
+            if (Parts[0] == TEXT("Layer"))
                 return XMLAccessIntegerRow(Value, Mode.bSet, [&] { return static_cast<INT>(Radar.GetLayer()); },
                                            [&](INT Layer) { Radar.SetLayer(static_cast<FLOAT>(Layer)); });
             if (Parts[0].InStr(ObjectTypeGroup) == 0)

@@ -47,7 +47,7 @@ INT AccessSceneWord(const FSceneWordRow& Row, INT& Member, NUIEditorPropertyValu
     {
         for (const XMLPropertyWord* Word = Row.Words; Word != End; ++Word)
         {
-            if (Value.Text.Equals(Word->Word))
+            if (Value.Text == Word->Word)
                 return (Member = Word->Number), 1;
         }
         if (!Row.bKeepOnUnknown)
@@ -87,7 +87,7 @@ const TRow* FindSceneRow(std::span<const TRow> Rows, const FString& Name)
 {
     for (const TRow& Row : Rows)
     {
-        if (Name.Equals(Row.Name))
+        if (Name == Row.Name)
             return &Row;
     }
     return nullptr;
@@ -100,7 +100,7 @@ INT AccessSceneRows(T& Record, const FSceneRows<T>& Rows, const FString& Name, N
 {
     for (const FSceneWordMember<T>& Word : Rows.Words)
     {
-        if (Name.Equals(Word.Row.Name))
+        if (Name == Word.Row.Name)
             return AccessSceneWord(Word.Row, Record.*Word.Member, Value, bSet);
     }
     if (const FSceneIntRow<T>* Row = FindSceneRow(Rows.Ints, Name))
@@ -194,11 +194,11 @@ const FSceneRows<NCSceneScreenItem> ScreenRows{ScreenWordRows, ScreenIntRows, Sc
 // The colour's bytes of the screen record: a write keeps the low byte.
 INT AccessScreenColor(NCSceneScreenItem& Screen, const FString& Name, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    BYTE* Channel = Name.Equals(TEXT("ColorR"))   ? &Screen.Color.R
-                    : Name.Equals(TEXT("ColorG")) ? &Screen.Color.G
-                    : Name.Equals(TEXT("ColorB")) ? &Screen.Color.B
-                    : Name.Equals(TEXT("ColorA")) ? &Screen.Color.A
-                                                  : nullptr;
+    BYTE* Channel = Name == TEXT("ColorR")   ? &Screen.Color.R
+                    : Name == TEXT("ColorG") ? &Screen.Color.G
+                    : Name == TEXT("ColorB") ? &Screen.Color.B
+                    : Name == TEXT("ColorA") ? &Screen.Color.A
+                                             : nullptr;
     if (!Channel)
         return -1;
     return XMLAccessIntegerRow(Value, bSet, [&] { return static_cast<INT>(*Channel); },
@@ -286,7 +286,7 @@ INT AccessSceneRecordPath(XMLUIData& Data, NCWnd* Control, const FString& Path, 
                           const XMLPropertyMode& Mode, const TCHAR* Kind, TAccess Access)
 {
     return XMLAccessElementRows<TCtrl>(Data, Control, Path, Value, Mode, [&](TCtrl& Ctrl, const TArray<FString>& Parts) {
-        if (!Parts[0].Equals(Kind))
+        if (Parts[0] != Kind)
             return 0;
         if (Parts.Num() == 1)
             return 1;
@@ -304,7 +304,7 @@ INT AccessSceneListPath(XMLUIData& Data, NCWnd* Control, const FString& Path, NU
                         const XMLPropertyMode& Mode, const TCHAR* Kind, TAccess Access)
 {
     return XMLAccessElementRows<TCtrl>(Data, Control, Path, Value, Mode, [&](TCtrl& Ctrl, const TArray<FString>& Parts) {
-        if (!Parts[0].Equals(Kind))
+        if (Parts[0] != Kind)
             return 0;
         if (Parts.Num() == 1)
             return 1;

@@ -108,7 +108,7 @@ INT XMLShortcutItemWindowData::AccessProperty(NCWnd* Wnd, const FString& Path, N
     };
     for (const auto& Switch : Switches)
     {
-        if (!Parts[0].Equals(Switch.Name))
+        if (Parts[0] != Switch.Name)
             continue;
         if (Mode.bSet)
             (Slot->*Switch.Set)(Value.Number);

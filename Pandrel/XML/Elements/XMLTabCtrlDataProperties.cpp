@@ -98,7 +98,7 @@ INT TabPropertyTarget(NCTabControl& Control, INT Index, NUIEditorPropertyValue& 
 INT TabPropertySteps(NCTabControl& Tabs, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
                      const XMLPropertyMode& Mode)
 {
-    if (!Steps[0].Left(9).Equals(TEXT("TabButton")))
+    if (Steps[0].Left(9) != TEXT("TabButton"))
         return 0;
     if (Steps.Num() == 1)
         return 1;

@@ -230,18 +230,18 @@ INT XMLTextBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPro
                 Box.UpdateEditorAnchor();
             return 1;
         }
-        if (Name.Equals(TEXT("text")))
+        if (Name == TEXT("text"))
             return XMLAccessTextRow(Value, bSet, [&Box] { return Box.GetText(1); }, [&Box](const FString& Text) {
                 Box.SetText(Text);
                 Box.UpdateEditorAnchor();
             });
-        if (Name.Equals(TEXT("backTex")))
+        if (Name == TEXT("backTex"))
             return XMLAccessTextRow(Value, bSet, [&Box] { return Box.GetBackTex(); },
                                     [&Box](const FString& Texture) { Box.SetBackTex(Texture); });
-        if (Name.Equals(TEXT("align")))
+        if (Name == TEXT("align"))
             return XMLAccessWordRow(TextBoxAlignWords, TBA_Left, Value, bSet, [&Box] { return Box.GetAlign(); },
                                     [&Box](INT Align) { Box.SetAlign(Align); });
-        if (Name.Equals(TEXT("valign")))
+        if (Name == TEXT("valign"))
             return XMLAccessWordRow(TextBoxVAlignWords, TBV_Top, Value, bSet, [&Box] { return Box.GetVAlign(); },
                                     [&Box](INT VAlign) { Box.SetVAlign(VAlign); });
         return 0;

@@ -160,9 +160,9 @@ UBOOL XMLTextureCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent
     m_pWnd = Texture;
     Texture->SetAlphaMaskTexture(m_strAlphaMask);
     Texture->SetTextureAlpha(GetTextureAlpha());
-    if (m_strAutoRotate.Equals(TEXT("Camera")))
+    if (m_strAutoRotate == TEXT("Camera"))
         Texture->SetAutoRotateType(TEXTUREROTATE_Camera);
-    else if (m_strAutoRotate.Equals(TEXT("Pawn")))
+    else if (m_strAutoRotate == TEXT("Pawn"))
         Texture->SetAutoRotateType(TEXTUREROTATE_Pawn);
     Texture->SetMaskLayer(m_fMaskLayer);
     Texture->SetColorModify(m_Color);

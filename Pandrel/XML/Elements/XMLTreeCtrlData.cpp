@@ -64,7 +64,7 @@ INT XMLTreeCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
     };
     for (const auto& Property : Properties)
     {
-        if (!Parts[0].Equals(Property.Name))
+        if (Parts[0] != Property.Name)
             continue;
         if (Mode.bSet)
             (Tree->*Property.Set)(Value.Number);

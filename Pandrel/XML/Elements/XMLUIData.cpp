@@ -143,11 +143,11 @@ const XMLUIPosition* XMLUIData::GetPosition() const
 
 INT XMLUIData::GetFontLineType(const FString& Text) const
 {
-    if (Text.Equals(TEXT("none")))
+    if (Text == TEXT("none"))
         return 1;
-    if (Text.Equals(TEXT("underline")))
+    if (Text == TEXT("underline"))
         return 2;
-    if (Text.Equals(TEXT("line-through")))
+    if (Text == TEXT("line-through"))
         return 3;
     return 0;
 }

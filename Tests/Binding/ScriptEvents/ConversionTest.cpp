@@ -113,6 +113,15 @@ TEST_F(ConversionTest, AnItemFromTheGameDataStartsOverItsState)
     EXPECT_EQ(Item.ExtraValues2[9], 10);
 }
 
+TEST_F(ConversionTest, AnItemOfAnUnknownKindKeepsItsKindAndHasNoSlotBits)
+{
+    GQvItemData->SetItemData(57, ItemRow(7, 0));
+    FItemInfo Item = UsedItem();
+    ASSERT_TRUE(NWndUtil::GetFItemInfo(57, Item));
+    EXPECT_EQ(Item.ItemType, 7);
+    EXPECT_EQ(Item.SlotBitType, FINT64());
+}
+
 TEST_F(ConversionTest, TheKindOfAnItemDecidesItsTypeAndValues)
 {
     struct FCase
@@ -134,8 +143,8 @@ TEST_F(ConversionTest, TheKindOfAnItemDecidesItsTypeAndValues)
         {"body armour", QVITEM_Armor, 10, 0, 1, 0x80000},
         {"armour of body part 26", QVITEM_Armor, 26, 0, 1, 0x800000000LL},
         {"accessory from body part 27", QVITEM_Armor, 27, 0, 2, 0x1000000000LL},
-        // An item that is worn nowhere leaves the slot bits the record held (0x40).
-        {"other item", QVITEM_Etc, 0, 0, 5, 0x40},
+        // An item that is worn nowhere ends with no slot bits, whatever the record held (0x40).
+        {"other item", QVITEM_Etc, 0, 0, 5, 0},
     };
     for (const FCase& Case : Cases)
     {

@@ -28,9 +28,10 @@ protected:
         Console->SetUIState(State, 0);
         TickFrames(1);
     }
-    // In-game data that leaving the game forgets: the quest target, a timed item, a goods list.
+    // In-game data that leaving the game forgets: the quest target, a timed item, a castle, a goods list.
     void FillGameData()
     {
+        Console->OnUpdateCastleMorality(3, 40);
         Console->SetQuestOn(1);
         Console->SetShowTargetInRadar(1);
         Console->SetShowArrow(1);
@@ -50,6 +51,8 @@ protected:
         EXPECT_EQ(Data->ShowArrow, bKept);
         EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistPeriodItem(70), bKept);
         EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistWareHousePeriodItem(71), bKept);
+        ASSERT_NE(Console->GetCastleInfoMap(), nullptr);
+        EXPECT_EQ(Console->GetCastleInfoMap()->Num(), bKept ? 1 : 0);
         const NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
         EXPECT_EQ(Goods.GetCount(), bKept ? 1 : 0);
         EXPECT_EQ(Goods.GetSelectedIndex(), bKept ? 0 : -1);

@@ -205,7 +205,8 @@ TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
 }
 
 // The debug console, the card-key login window and the window information overlay cannot be done
-// without: when the window tree is full and one of them cannot be made, the internal check names it.
+// without: when the window tree is full and one of them cannot be made, the internal check names it
+// under the console's source name.
 TEST_F(RootWindowTest, ANativeWindowThatCannotBeMadeIsAnInternalError)
 {
     NCVirtualWndMain* Main = Console->GetVirtualWndMain();
@@ -214,11 +215,14 @@ TEST_F(RootWindowTest, ANativeWindowThatCannotBeMadeIsAnInternalError)
     static TArray<FString> Checks;
     Checks.Empty();
     const FFailAssertHook Previous = appSetFailAssertHook(
-        [](const ANSICHAR* Expr, const ANSICHAR*, INT) { Checks.AddItem(FString::FromUtf8(Expr)); });
+        [](const ANSICHAR* Expr, const ANSICHAR* File, INT) {
+            Checks.AddItem(FString::FromUtf8(Expr) + TEXT(" ") + FString::FromUtf8(File));
+        });
     Root()->CreateNativeWindows();
     appSetFailAssertHook(Previous);
-    EXPECT_TEXT_EQ(Checks, (TArray<FString>{TEXT("m_pDebugConsole"), TEXT("m_pCardKeyLoginWnd"),
-                                            TEXT("m_pWindowDebugInfoManagerWnd")}));
+    EXPECT_TEXT_EQ(Checks, (TArray<FString>{TEXT("m_pDebugConsole Src\\NConsole"),
+                                            TEXT("m_pCardKeyLoginWnd Src\\NConsole"),
+                                            TEXT("m_pWindowDebugInfoManagerWnd Src\\NConsole")}));
 }
 
 TEST_F(RootWindowTest, UrlActionsRaiseOnlyWebAddressesOrAnEmptyAddress)

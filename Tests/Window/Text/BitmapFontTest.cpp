@@ -1,5 +1,6 @@
 #include "Printers.h"
 #include "ExactText.h"
+#include "GlobalTempObjects.h"
 #include "TempFolder.h"
 #include "Window/NQvFont.h"
 #include "Window/NCObject.h"
@@ -207,6 +208,10 @@ TEST_F(BitmapFontTest, MaterialsDrawTheFontTextureOnePerKindOneAndOneForTheOther
     EXPECT_EQ(KindOne->FrameBufferBlending, 2);
     EXPECT_EQ(KindOne->Flags & 0xFu, 0xFu);
     EXPECT_EQ(KindOne->AlphaRef, 0);
+    // Both live among the host's objects kept for the rest of the run.
+    const TArray<UFinalBlend*>& Kept = UGlobalTempObjects<UFinalBlend>::GetGlobalObjects();
+    EXPECT_TRUE(Kept.ContainsItem(KindOne));
+    EXPECT_TRUE(Kept.ContainsItem(KindTwo));
 
     Font->ClearFont();
     ExpectEmpty();

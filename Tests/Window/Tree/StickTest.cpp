@@ -3,6 +3,9 @@
 #include "WindowTreeTest.h"
 #include "ExactText.h"
 
+#include <string>
+#include <vector>
+
 class StickTest : public WindowTreeTest
 {
 protected:
@@ -31,6 +34,24 @@ TEST(StickDirectionTest, EachSideIsOppositeTheOtherSideOfItsPair)
     EXPECT_EQ(NCWnd::GetOppStickDirection(SD_LEFT), SD_RIGHT);
     EXPECT_EQ(NCWnd::GetOppStickDirection(SD_RIGHT), SD_LEFT);
     EXPECT_EQ(NCWnd::GetOppStickDirection(SD_BOTTOM), SD_TOP);
+}
+
+TEST_F(StickTest, ADirectionOutsideTheFourSidesIsAFailedCheckWithItsText)
+{
+    static std::vector<std::string> Checks;
+    Checks.clear();
+    const FFailAssertHook Previous =
+        appSetFailAssertHook([](const ANSICHAR* Expr, const ANSICHAR*, INT) { Checks.push_back(Expr); });
+    NCWnd* A = AddStuckable(TEXT("A"), 0.f, 0.f, 50.f, 50.f);
+    NCWnd::GetOppStickDirection(7);
+    const UBOOL bStuck = A->IsStuck(SD_MAX, nullptr);
+    A->StickWnd(-1, nullptr);
+    appSetFailAssertHook(Previous);
+
+    const std::string Range = "0 <= a_nStickDirection && a_nStickDirection < SD_MAX";
+    EXPECT_EQ(Checks, (std::vector<std::string>{"FALSE", Range, Range}));
+    EXPECT_FALSE(bStuck);
+    EXPECT_TEXT_EQ(GroupNames(A), TArray<FString>({TEXT("A")}));
 }
 
 TEST_F(StickTest, AStickIsRecordedOnBothWindowsByOneSideOnly)

@@ -35,9 +35,11 @@ bool IsAccessorySlot(SQWORD Slot)
 }
 
 // The values a fill from the game data starts over: what an earlier item may have left.
+// The slot bits are reset with the count: only weapons and armour set them again.
 void ResetItemState(FItemInfo& Info)
 {
     Info.ItemNum = FINT64();
+    Info.SlotBitType = FINT64();
     std::fill(std::begin(Info.ExtraValues2), std::end(Info.ExtraValues2), 0);
     Info.ZB_CurrentEnergy = -1;
     Info.LookChangeItemID = 0;
