@@ -6,7 +6,9 @@
 #include "Loader/XMLDataManager.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
+#include "Script.h"
 #include "Texture.h"
+#include "Window/UIEventIDs.h"
 
 #include <unistd.h>
 
@@ -131,9 +133,14 @@ UClass* ControlsScriptClass()
         Declared->DeclareScriptFunction(TEXT("OnTimer"), sizeof(INT), [](UObject*, void* Parms) {
             Note(FString::Printf(TEXT("OnTimer %d"), ParmsAs<INT>(Parms)));
         });
-        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject* Self, void* Parms) {
             const FEventParms& Event = ParmsAs<FEventParms>(Parms);
             Note(FString::Printf(TEXT("OnEvent %d "), Event.EventID) + Event.Param);
+            if (Event.EventID != TooltipRequestEvent || !ControlsTest::TooltipAnswer)
+                return;
+            FScriptCall Call;
+            Call.Struct(*ControlsTest::TooltipAnswer);
+            Call.Run(Self, TEXT("ReturnTooltipInfo"));
         });
         // The window's generic events are not journaled.
         for (const TCHAR* Name : {TEXT("OnLButtonDown"), TEXT("OnLButtonUp"), TEXT("OnMouseMove")})
@@ -149,6 +156,7 @@ UClass* ControlsScriptClass()
 void ControlsTest::SetUp()
 {
     ResetState();
+    TooltipAnswer.reset();
     GLog->bEchoToStderr = 0;
     ControlsScriptClass();
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
@@ -170,6 +178,7 @@ void ControlsTest::TearDown()
         Console = nullptr;
     }
     ResetState();
+    TooltipAnswer.reset();
 }
 
 NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width,

@@ -14,10 +14,12 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
+#include "Binding/ScriptStructsControl.h"
 #include "WinInput.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 inline constexpr const TCHAR* CONTROLS_TEST_PACKAGE = TEXT("ControlsTests");
@@ -54,11 +56,15 @@ class NCControlsTestFrame : public NCFrameWnd
 };
 
 // The script class "Interface.ControlsTestScript" whose events note "OnX [argument]" in the
-// journal.
+// journal. Listening to the tooltip request, it answers with ControlsTest::TooltipAnswer when set.
 UClass* ControlsScriptClass();
 
 class ControlsTest : public ::testing::Test
 {
+public:
+    // The tooltip the journaling script answers every tooltip request with; none while unset.
+    static inline std::optional<FCustomTooltip> TooltipAnswer;
+
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -232,6 +232,39 @@ TEST_F(FBoardViewerTest, FormValuesFollowTheBoardLimits)
     EXPECT_EQ(ShownMessages(), TArray<INT>({2008}));
 }
 
+// Fields sharing a name: each accepted value replaces the one before; the first empty or refused
+// one shows its message and ends the search with the value found so far.
+TEST_F(FBoardViewerTest, FieldsSharingANameGiveTheLastValueBeforeTheFirstRefusal)
+{
+    DefineSystemMessages({327, 328});
+    Events.Listen({ScriptMessageEvent});
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html><edit var=Title width=90 height=15>"
+                                               "<edit var=Title width=90 height=15>"
+                                               "<edit var=Title width=90 height=15></html>")));
+    NCHtmlEdit* Fields[] = {ControlAt<NCHtmlEdit>(Board, 0), ControlAt<NCHtmlEdit>(Board, 1),
+                            ControlAt<NCHtmlEdit>(Board, 2)};
+    ASSERT_TRUE(Fields[0] && Fields[1] && Fields[2]);
+    const FString TooLong(std::u16string(161, u'a'));
+    const struct
+    {
+        FString Values[3];
+        const TCHAR* Result;
+        INT Message;
+    } Cases[] = {{{TEXT("a&b"), TEXT("b"), TEXT("c")}, TEXT("c"), 0},
+                 {{TEXT("a&b"), TEXT(""), TEXT("c")}, TEXT("a&b"), 328},
+                 {{TEXT("a&b"), TooLong, TEXT("c")}, TEXT("a&b"), 327},
+                 {{TEXT("a&b"), TEXT("b"), TEXT("   ")}, TEXT("b"), 328},
+                 {{TEXT(""), TEXT("b"), TEXT("c")}, TEXT(""), 328}};
+    for (const auto& Case : Cases)
+    {
+        for (INT Index = 0; Index < 3; ++Index)
+            Fields[Index]->SetString(*Case.Values[Index]);
+        EXPECT_TEXT_EQ(Board->GetData(TEXT("Title")), Case.Result) << Utf8(Case.Values[1]);
+        EXPECT_EQ(ShownMessages(), Case.Message ? TArray<INT>({Case.Message}) : TArray<INT>()) << Utf8(Case.Values[1]);
+    }
+}
+
 TEST_F(FBoardViewerTest, ConfirmationMessagesTakeTheirSystemMessageForms)
 {
     FQvSystemMsgData Message;

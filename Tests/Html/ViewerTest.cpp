@@ -3,6 +3,7 @@
 // object.
 #include "HtmlViewerTest.h"
 
+#include "Controls/NCSliderBar.h"
 #include "Html/NCHtmlScrollParts.h"
 #include "Html/NCNPCHtmlViewer.h"
 #include "TempFolder.h"
@@ -437,6 +438,33 @@ TEST_F(FViewerTest, ControlsMoveWithThePageAndAClickOnOneAboveTheViewScrollsBack
     EXPECT_FLOAT_EQ(Edit->GetClientRect().Y, Top);
     Edit->OnLButtonDown(0, 0);
     EXPECT_FLOAT_EQ(Viewer->GetScrollOffsetY(), 0.f) << "a visible field does not scroll";
+}
+
+TEST_F(FViewerTest, AScrollRequestLandsOnWholeUnitsAndTheSliderFollowsTheOffsetReached)
+{
+    // Text lines before the field put its top off the scroll unit's grid for some counts.
+    for (INT LinesBefore : {0, 1, 2, 3})
+    {
+        NCHtmlViewer* Viewer = AddViewer(316.f, 60.f);
+        FString Page = TEXT("<html>");
+        for (INT Line = 0; Line < LinesBefore; ++Line)
+            Page += TEXT("line<br>");
+        Page += TEXT("<edit var=a width=50 height=15>");
+        for (INT Line = 0; Line < 20; ++Line)
+            Page += TEXT("<br>line");
+        Page += TEXT("</html>");
+        ASSERT_TRUE(Viewer->LoadHtmlFromString(Page));
+        Viewer->OnPaint(Device());
+        NCHtmlEdit* Edit = ControlAt<NCHtmlEdit>(Viewer, 0);
+        ASSERT_NE(Edit, nullptr);
+        Viewer->SetScrollPosition(Viewer->GetMaxHeight());
+        Edit->OnLButtonDown(0, 0);
+
+        const INT Offset = static_cast<INT>(-Viewer->GetScrollOffsetY());
+        EXPECT_EQ(Offset % Viewer->GetScrollUnit(), 0) << LinesBefore;
+        ASSERT_NE(Viewer->GetSliderBar(), nullptr);
+        EXPECT_EQ(Viewer->GetSliderBar()->GetCurrentPos(), Offset) << LinesBefore;
+    }
 }
 
 TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsThumb)

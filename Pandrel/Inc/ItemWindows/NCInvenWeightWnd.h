@@ -53,7 +53,7 @@ public:
 
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
-    // The weights "[current]/[maximum]" as a simple tooltip.
+    // With the player's record: the weights "[current]/[maximum]" as a simple tooltip.
     INT OnPostPaint(NCGDevice* Device) override;
 
 private:
@@ -69,6 +69,7 @@ private:
     void UpdateShownValues();
     void DrawOverlay(NCGDevice* Device, INT Width, INT Filled);
     void DrawPercent(NCGDevice* Device, FLOAT Percent);
+    void DrawWeightTooltip(NCGDevice* Device, const NCRect& Rect);
 
     INT m_bTargetPet = 0;
     INT m_nTextureWidth = 0;

@@ -386,6 +386,8 @@ void NCBBSHtmlViewer::ShowNoDataMessage(const FString& Name)
         GConsoleWnd->AddSystemMessage(LimitOf(Name).EmptyMsg);
 }
 
+// Fields sharing the name are read in order: each accepted value replaces the result, and the first
+// empty or refused one ends the search with the value found so far.
 FString NCBBSHtmlViewer::GetData(const FString& Name)
 {
     guard(NCBBSHtmlViewer::GetData);
@@ -404,9 +406,10 @@ FString NCBBSHtmlViewer::GetData(const FString& Name)
             return Result;
         }
         UBOOL bRefused = 0;
-        Result = CheckFormValue(Control, Value, bRefused);
+        const FString Checked = CheckFormValue(Control, Value, bRefused);
         if (bRefused)
-            return FString();
+            return Result;
+        Result = Checked;
     }
     return Result;
     unguard;

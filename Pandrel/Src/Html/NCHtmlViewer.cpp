@@ -5,6 +5,7 @@
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCModalessDialogBox.h"
+#include "Controls/NCSliderBar.h"
 #include "Handles/UHtmlHandle.h"
 #include "Html/HTMLChecker.h"
 #include "Html/HtmlAttributeIDs.h"
@@ -338,12 +339,16 @@ void NCHtmlViewer::OnScrolled()
         Control->MoveWindow(0.f, static_cast<FLOAT>(-Moved), 0.f);
 }
 
+// Scrolls a control whose top lies above the view back into it. The scroll lands on whole scroll
+// units, so the slider follows the offset reached rather than the position asked for.
 void NCHtmlViewer::ScrollToControl(LPARAM Value)
 {
     const INT Top = static_cast<SWORD>((Value >> 16) & 0xFFFF);
     if (Top >= 0)
         return;
-    SetScrollPosition(Top - static_cast<INT>(GetScrollOffsetY()));
+    OnScrollMove(Top - static_cast<INT>(GetScrollOffsetY()));
+    if (NCSliderBar* Slider = GetSliderBar())
+        Slider->SetCurrentPos(static_cast<INT>(-GetScrollOffsetY()));
 }
 
 INT NCHtmlViewer::OnLButtonDown(WPARAM, LPARAM)

@@ -298,19 +298,28 @@ INT NCInvenWeightWnd::OnPostPaint(NCGDevice* Device)
     const NCRect Rect = GetWindowRect();
     Device->SetOrg(Rect.X, Rect.Y);
     Device->SetClip(Rect);
-    SQWORD Current = 0;
-    SQWORD Maximum = 0;
-    NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
-    if (m_pTooltip && Manager && ReadWeights(Current, Maximum))
-    {
-        TooltipInfo* Info = m_pTooltip->GetTooltipInfo();
-        Info->Clear();
-        Manager->MakeTooltipInfo(FString::Printf(TEXT("[%d]/[%d]"), static_cast<INT>(Current), static_cast<INT>(Maximum)),
-                                 Info, 0);
-        m_pTooltip->DrawSimpleTooltip(Device, Info, TooltipOffset, TooltipOffset, Rect.X, Rect.Y);
-    }
+    if (GConsoleWnd && GConsoleWnd->GetPlayerInfo())
+        DrawWeightTooltip(Device, Rect);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;
     unguard;
+}
+
+// Rebuilt on every post paint. A pet gauge without a pet record has no text: its description is
+// left empty, and an empty description draws nothing.
+void NCInvenWeightWnd::DrawWeightTooltip(NCGDevice* Device, const NCRect& Rect)
+{
+    TooltipInfo* Info = GetTooltipInfo();
+    if (Info)
+        Info->Clear();
+    FString Text;
+    SQWORD Current = 0;
+    SQWORD Maximum = 0;
+    if (ReadWeights(Current, Maximum))
+        Text = FString::Printf(TEXT("[%d]/[%d]"), static_cast<INT>(Current), static_cast<INT>(Maximum));
+    if (NCTooltipManager* Manager = GConsoleWnd->GetTooltipManager())
+        Manager->MakeTooltipInfo(Text, Info, 0);
+    if (m_pTooltip)
+        m_pTooltip->DrawSimpleTooltip(Device, Info, TooltipOffset, TooltipOffset, Rect.X, Rect.Y);
 }

@@ -1,5 +1,5 @@
 // The inventory weight gauge: its level at each threshold, the percentage text, the pending change
-// overlay in its two looks, its limits, the pet's record, and its control API.
+// overlay in its two looks, its limits, the pet's record, its tooltip and its control API.
 #include "GaugesTest.h"
 
 #include "Handles/UUIAPI_WINDOW.h"
@@ -201,6 +201,48 @@ TEST_F(WeightGaugeTest, APetGaugeShowsThePetsWeightWithoutAPendingChange)
     Pet->MaxWeight = 0;
     Paint();
     EXPECT_TEXT_EQ(LastText(), FString(TEXT("0.00%")));
+}
+
+// While the player's record exists, every post paint asks for the weights of the gauge's record
+// and draws the answer as a short tooltip whose bottom-left corner is 3 pixels into the gauge;
+// without the player's record nothing is asked or drawn, for a pet gauge too.
+TEST_F(WeightGaugeTest, TheTooltipShowsTheRecordsWeightsOnlyWhileThePlayerIsKnown)
+{
+    HearTooltipRequests();
+    TooltipAnswer = TooltipContent();
+    NCInvenWeightWnd* Gauge = AddGauge();
+    Player.CurrentWeight = 500;
+    PetInfo* Pet = Console->GetPetInfo();
+    ASSERT_NE(Pet, nullptr);
+    Pet->MaxWeight = 400;
+    Pet->CurrentWeight = 100;
+    const FCanvasClip Box{GaugeLeft + 3, 250 + 3 - 30, 70, 30};
+    const struct
+    {
+        INT bPet;
+        UBOOL bPlayerKnown;
+        const TCHAR* Text;
+    } Cases[] = {{0, 1, TEXT("[500]/[1000]")}, {1, 1, TEXT("[100]/[400]")}, {0, 0, nullptr}, {1, 0, nullptr}};
+    for (const auto& Case : Cases)
+    {
+        Gauge->SetTargetPet(Case.bPet);
+        if (Case.bPlayerKnown)
+            PlayerBody.Place(Engine, 9);
+        else
+            SetPlayerPawn(Engine, nullptr);
+        Journal().Empty();
+        const FCanvasClip Drawn = PostPaintBox(Gauge);
+        const TArray<FString> Requests = TooltipRequests();
+        if (!Case.Text)
+        {
+            EXPECT_EQ(Requests.Num(), 0) << Case.bPet;
+            EXPECT_EQ(Drawn, FCanvasClip()) << Case.bPet;
+            continue;
+        }
+        ASSERT_EQ(Requests.Num(), 1) << Case.bPet;
+        EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("Text")), Case.Text);
+        EXPECT_EQ(Drawn, Box) << Case.bPet;
+    }
 }
 
 TEST_F(WeightGaugeTest, TheControlAPIChangesThePendingWeight)
