@@ -102,7 +102,7 @@ public:
     XMLConstantData& operator=(const XMLConstantData&) = delete;
 
     // Reads the children kind by kind. A child whose "id" or "value" is missing is reported and
-    // left out (it would reach the manager as id -9999 or a meaningless value). 1.
+    // stays in its list with the not-given values of what it did not read. 1.
     virtual UBOOL Process(XMLNode* Node);
     // Hands every constant to the console's manager; 0 when any could not be (each reported).
     virtual UBOOL Create();

@@ -223,6 +223,9 @@ XMLUIData* XMLUIData::FindExtended() const
 
 // The definitions that this one extends through others not linked yet are linked first, from the
 // far end back, so that a chain is cut at the same place whatever order its definitions come in.
+// Linking this one alone would give a window made on demand only the values of the definition it
+// names, not of those that one extends, until that one's own window happened to be made: its
+// looks would depend on the order windows were made in (a plainly wrong result).
 // Each definition on the way is linked once; the walk is a loop, so a long chain needs no stack.
 void XMLUIData::LinkExtends()
 {
