@@ -231,7 +231,7 @@ TEST_F(EditBoxTypingTest, ThaiCaretStepsAndDeletionsTakeWholeCells)
     Type(TEXT("{Left}"));
     EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49"));
     Type(TEXT("{+Shift}{Right}{-Shift}"));
-    EXPECT_EQ(Box->GetSelectionWidth(), 2 * CharWidth) << "the consonant and its vowel; the tone mark takes no width";
+    EXPECT_EQ(Box->GetSelectionWidth(), CharWidth) << "the consonant; its vowel and tone mark above take no width";
     Type(TEXT("{Home}{Right}"));
     EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49"));
     Type(TEXT("{Delete}"));
@@ -240,6 +240,50 @@ TEST_F(EditBoxTypingTest, ThaiCaretStepsAndDeletionsTakeWholeCells)
     EXPECT_EQ(Box->GetSelectionLength(), -1) << "one cell";
     Type(TEXT("{Back}"));
     EXPECT_TEXT_EQ(Text(Box), TEXT("|"));
+}
+
+// A cell measures its base and the vowel written beside it; marks above and below take no room.
+// Without a base, the cell measures that vowel, else its remaining mark.
+TEST_F(EditBoxTypingTest, AThaiCellIsAsWideAsItsBaseAndTheVowelBesideIt)
+{
+    const struct
+    {
+        const TCHAR* Text;
+        INT Width;
+    } Split[] = {
+        {TEXT("\u0E01"), CharWidth},          {TEXT("\u0E01\u0E34"), CharWidth},
+        {TEXT("\u0E01\u0E38"), CharWidth},    {TEXT("\u0E01\u0E34\u0E48"), CharWidth},
+        {TEXT("\u0E40\u0E01"), 2 * CharWidth}, {TEXT("a"), CharWidth},
+    };
+    for (const auto& Case : Split)
+    {
+        TArray<FThaiCharCell> Cells;
+        FString Converted;
+        ThaiCharUtil::MakeThaiCharArray(Case.Text, Cells, Converted);
+        ASSERT_EQ(Cells.Num(), 1) << FString(Case.Text).ToUtf8();
+        EXPECT_EQ(NCEditBox::GetThaiClusterWidth(Cells[0]), Case.Width) << FString(Case.Text).ToUtf8();
+    }
+
+    const struct
+    {
+        const char* Label;
+        TCHAR Base;
+        INT Slot;
+        TCHAR Ch;
+        INT Width;
+    } Hand[] = {
+        {"base and SARA AM", 0x0E01, THAISLOT_Leading, 0x0E33, 2 * CharWidth},
+        {"vowel without a base", 0, THAISLOT_Leading, 0x0E40, CharWidth},
+        {"mark without a base", 0, THAISLOT_Mark, 0x0E48, CharWidth},
+        {"vowel above without a base", 0, THAISLOT_Above, 0x0E34, 0},
+    };
+    for (const auto& Case : Hand)
+    {
+        FThaiCharCell Cell;
+        Cell.Slots[THAISLOT_Base] = Case.Base;
+        Cell.Slots[Case.Slot] = Case.Ch;
+        EXPECT_EQ(NCEditBox::GetThaiClusterWidth(Cell), Case.Width) << Case.Label;
+    }
 }
 
 // A text set into a box scrolls so that its end shows. The Thai client keeps 12 pixels clear for

@@ -233,6 +233,29 @@ TEST_F(MultiEditTest, TypingPastTheWrapWidthMovesTheCaretToTheNextRow)
     EXPECT_EQ(Edit->GetTotalSizeOfText(), 11);
 }
 
+// The full re-layout takes the caret before the character at it is placed: a caret where a row
+// breaks stays at the end of the row before, where the caret x of its position puts it too.
+TEST_F(MultiEditTest, AFullRelayoutKeepsACaretAtARowBreakAtTheEndOfTheRowBefore)
+{
+    NCMultiEdit* Edit = AddEdit();
+    Edit->InsertString(TEXT("abcdefghijklm"));
+    const struct
+    {
+        INT Index;
+        const TCHAR* Caret;
+    } Cases[] = {{9, TEXT("0,9 0,90")}, {10, TEXT("0,10 0,100")}, {11, TEXT("0,11 1,10")}, {13, TEXT("0,13 1,30")}};
+    for (const auto& Case : Cases)
+    {
+        Edit->SetCaret(0, Case.Index, 0, 0);
+        Edit->SetVisibleRect();
+        EXPECT_EQ(Edit->GetTotalRow(), 2) << Case.Index;
+        EXPECT_TEXT_EQ(Caret(Edit), Case.Caret);
+        const INT RelaidX = Edit->GetCaretX();
+        Edit->FindCaretXPos(0, Case.Index);
+        EXPECT_EQ(Edit->GetCaretX(), RelaidX) << Case.Index;
+    }
+}
+
 TEST_F(MultiEditTest, EnterSplitsTheLineAndBackspaceAtALineStartJoinsItBack)
 {
     NCMultiEdit* Edit = AddEdit();

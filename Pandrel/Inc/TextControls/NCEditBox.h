@@ -227,7 +227,9 @@ public:
     // English-only input for the languages without an input method, and for the password,
     // number and id boxes; handed to the input method.
     void UpdateEditLanguageType();
-    // The drawn width of one Thai character cell.
+    // The drawn width of one Thai character cell: a single character alone; else the base and the
+    // vowel beside it (SARA AM measured as SARA AA); without a base that vowel, else the cell's
+    // remaining mark.
     static INT GetThaiClusterWidth(const FThaiCharCell& Cell);
 
     // Auto-complete (NCEditBoxAutoComplete.cpp); each does nothing (0) without the list.

@@ -190,8 +190,10 @@ protected:
     // The laid-out position of the caret on its line (in the composition at the input method's
     // cursor for the languages that place it there).
     INT CaretPosition() const;
-    // The rows before the line.
-    INT RowsBefore(const TArray<FRow>& Rows, INT Line) const;
+    // Adds to the row count the breaks of the line up to its first line end character; on the
+    // caret's line it takes the caret's row and x before placing the character at CaretAt, so a
+    // caret where a row breaks stays at the end of the row before.
+    void CountRowsToLineEnd(INT Line, INT CaretAt);
     // The keys that start from the first character of the caret's row need that row to be a row of
     // the caret's line that holds the caret (at its start or its end); when the row kept does not,
     // the text is laid out again.

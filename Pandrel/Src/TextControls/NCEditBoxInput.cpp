@@ -260,8 +260,9 @@ INT NCEditBox::GetThaiClusterWidth(const FThaiCharCell& Cell)
 {
     if (Cell.Slots[THAISLOT_Single])
         return GlyphAdvance(Cell.Slots[THAISLOT_Single]);
-    const TCHAR Base = Cell.Slots[THAISLOT_Base];
-    const TCHAR Vowel = Cell.Slots[THAISLOT_Above] ? Cell.Slots[THAISLOT_Above] : Cell.Slots[THAISLOT_Below];
-    return GlyphAdvance(Cell.Slots[THAISLOT_Leading]) + GlyphAdvance(Base == SaraAm ? SaraAa : Base) +
-           GlyphAdvance(Vowel);
+    // Only the vowel written beside the base takes room; marks above and below it take none.
+    const TCHAR Vowel = Cell.Slots[THAISLOT_Leading];
+    if (Cell.Slots[THAISLOT_Base])
+        return GlyphAdvance(Cell.Slots[THAISLOT_Base]) + GlyphAdvance(Vowel == SaraAm ? SaraAa : Vowel);
+    return GlyphAdvance(Vowel ? Vowel : Cell.Slots[THAISLOT_Mark]);
 }

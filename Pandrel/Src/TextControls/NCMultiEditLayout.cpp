@@ -16,6 +16,19 @@ namespace
 {
 constexpr TCHAR MultiEditLineFeed = 0x000A;
 constexpr TCHAR MultiEditCarriageReturn = 0x000D;
+
+// Places a character Width wide at X on the current row; true when it passes the wrap width and
+// begins the next row instead. A character wider than the wrap width stands alone on its row.
+UBOOL PlaceOnRow(INT& X, INT Width, INT WrapWidth)
+{
+    if (X > 0 && X + Width > WrapWidth)
+    {
+        X = Width;
+        return 1;
+    }
+    X += Width;
+    return 0;
+}
 }
 
 INT NCMultiEdit::GetStrLenWithoutNewLine(const FString& Text)
@@ -77,16 +90,8 @@ void NCMultiEdit::BreakLine(INT Line, INT Count, UBOOL bWithComposition, TArray<
     INT X = 0;
     for (INT Position = 0; Position < Count; ++Position)
     {
-        const INT Width = MeasureChar(LaidOutChar(Text, Line, Position, CompLength));
-        if (X > 0 && X + Width > WrapWidth)
-        {
+        if (PlaceOnRow(X, MeasureChar(LaidOutChar(Text, Line, Position, CompLength)), WrapWidth))
             Begins.AddItem(Position);
-            X = Width;
-        }
-        else
-        {
-            X += Width;
-        }
     }
 }
 
@@ -125,14 +130,6 @@ INT NCMultiEdit::CaretPosition() const
     return m_iCaretIndex + std::clamp(m_pIMEManager->GetCursorPos(), 0, CompLength);
 }
 
-INT NCMultiEdit::RowsBefore(const TArray<FRow>& Rows, INT Line) const
-{
-    INT Count = 0;
-    while (Count < Rows.Num() && Rows[Count].Line < Line)
-        ++Count;
-    return Count;
-}
-
 INT NCMultiEdit::CalculateLineNum(INT Line, UBOOL bWithComposition)
 {
     if (Line < 0 || Line >= m_iDataLineNum)
@@ -151,27 +148,39 @@ void NCMultiEdit::AddVisibleLineNum(INT Line, INT OldRows, UBOOL bWithCompositio
 
 INT NCMultiEdit::SetVisibleRect()
 {
-    TArray<FRow> Rows;
-    LayOutRows(Rows);
-    m_iTotalRow = std::max(Rows.Num(), 1);
-    // The caret stands on the last row of its line that begins at or before it.
-    const INT Position = CaretPosition();
-    INT CaretRow = RowsBefore(Rows, m_iCaretLine);
-    while (CaretRow + 1 < Rows.Num() && Rows[CaretRow + 1].Line == m_iCaretLine &&
-           Rows[CaretRow + 1].Begin <= Position)
-        ++CaretRow;
-    m_iCaretRow = std::min(CaretRow, m_iTotalRow - 1);
-    m_iCaretX = 0;
-    if (CaretRow < Rows.Num())
+    m_iTotalRow = 1;
+    const INT CaretAt = CaretPosition();
+    for (INT Line = 0; Line < m_Lines.GetStrNum(); ++Line)
     {
-        const FString Text = m_Lines(m_iCaretLine)->m_Str;
-        const INT CompLength = CompLengthIn(m_iCaretLine, 1);
-        for (INT At = Rows[CaretRow].Begin; At < Position; ++At)
-            m_iCaretX += MeasureChar(LaidOutChar(Text, m_iCaretLine, At, CompLength));
+        CountRowsToLineEnd(Line, CaretAt);
+        const FString& Text = m_Lines(Line)->m_Str;
+        if (!Text.IsEmpty() && Text[Text.Len() - 1] == MultiEditLineFeed)
+            ++m_iTotalRow;
     }
     RefreshStartLineNum();
     RecalculateTotalSizeOfText();
     return 1;
+}
+
+void NCMultiEdit::CountRowsToLineEnd(INT Line, INT CaretAt)
+{
+    const FString Text = m_Lines(Line)->m_Str;
+    const INT CompLength = CompLengthIn(Line, 1);
+    const INT Count = Text.Len() + CompLength;
+    const INT Last = GetStrLenWithoutNewLine(Text) + CompLength;
+    const INT WrapWidth = GetWrapWidth();
+    INT X = 0;
+    for (INT Position = 0; Position <= Last; ++Position)
+    {
+        if (Line == m_iCaretLine && Position == CaretAt)
+        {
+            m_iCaretX = X;
+            m_iCaretRow = m_iTotalRow - 1;
+        }
+        // The last position is the first line end character, or the end of the line (no width).
+        const INT Width = Position < Count ? MeasureChar(LaidOutChar(Text, Line, Position, CompLength)) : 0;
+        m_iTotalRow += PlaceOnRow(X, Width, WrapWidth);
+    }
 }
 
 void NCMultiEdit::KeepCaretRowOnCaretLine()
@@ -241,10 +250,7 @@ void NCMultiEdit::FindCaretXPos(INT Line, INT Index)
     const INT WrapWidth = GetWrapWidth();
     INT X = 0;
     for (INT At = 0; At < Index; ++At)
-    {
-        const INT Width = MeasureChar(Text[At]);
-        X = X > 0 && X + Width > WrapWidth ? Width : X + Width;
-    }
+        PlaceOnRow(X, MeasureChar(Text[At]), WrapWidth);
     m_iCaretX = X;
 }
 

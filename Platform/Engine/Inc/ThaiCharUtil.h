@@ -13,7 +13,7 @@
 //   slot 2  a vowel above (U+0E31, U+0E34 to U+0E37, U+0E47)
 //   slot 3  a vowel below (U+0E38 to U+0E3A)
 //   slot 4  a tone mark or sign above (U+0E48 to U+0E4E)
-//   slot 5  unused (0)
+//   slot 5  a mark of a cell without base (this splitter leaves it 0)
 //   slot 6  a second mark above, after slots 2 and 4 are taken
 //   slot 7  the character of a single-character cell: anything else, and a mark without a base
 // Value: the index of the cell's first character in the text.
@@ -25,6 +25,7 @@ enum EThaiCellSlot : INT
     THAISLOT_Above = 2,
     THAISLOT_Below = 3,
     THAISLOT_Tone = 4,
+    THAISLOT_Mark = 5,
     THAISLOT_SecondAbove = 6,
     THAISLOT_Single = 7,
 };
