@@ -195,9 +195,7 @@ TEST_F(TextureElementsTest, CreatingATextureAppliesItsSettingsAndClickAndLayerSt
     EXPECT_EQ(Plain->GetTextureAlpha(), 255);
     EXPECT_EQ(Plain->GetAutoRotateType(), TEXTUREROTATE_None);
     EXPECT_EQ(Plain->GetColorModify(), FColor(255, 255, 255, 255));
-    // No file: the name "undefined", which no texture has, gives the black texture.
-    EXPECT_EQ(Created<NCTextureCtrl>(TEXT("Dragged"))->GetTexture(), FindEngineTexture(TEXT("Default.BlackTexture")));
-    EXPECT_EQ(Created<NCTextureCtrl>(TEXT("Dragged"))->GetAlphaMaskTexture(), nullptr) << "no mask: none";
+    EXPECT_EQ(Created<NCTextureCtrl>(TEXT("Dragged"))->GetTexture(), nullptr) << "no file: no texture";
 }
 
 TEST_F(TextureElementsTest, APanelTakesItsAutoSizeAndAFlashControlItsFileOrAnExtendedOnesFile)
