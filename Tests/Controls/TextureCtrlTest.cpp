@@ -156,6 +156,8 @@ TEST_F(TextureCtrlTest, AnAlphaMaskDrawsTheTextureTurnedInsideItWhateverTheType)
     // The window itself stays still while the mask turns the texture.
     Tick(1, 0.1f);
     EXPECT_FLOAT_EQ(Texture->GetRotationAngle(), 0.f);
+    EXPECT_FALSE(Texture->SetAlphaMaskTexture(TEXT("TextureTest.Pic.Missing")));
+    EXPECT_TRUE(Texture->GetAlphaMaskTextureName().IsEmpty());
     Engine.GetFirstViewport()->Actor = nullptr;
 }
 
@@ -270,29 +272,12 @@ TEST_F(TextureCtrlTest, TextureParametersAndTexelReads)
     Texture->SetColorModify(FColor(1, 2, 3, 4));
     EXPECT_EQ(Texture->GetColorModify(), FColor(1, 2, 3, 128));
 
-    Texture->SetTexture(static_cast<UTexture*>(nullptr));
+    EXPECT_FALSE(Texture->SetTexture(TEXT("TextureTest.Pic.Missing")));
+    EXPECT_TRUE(Texture->GetTextureName().IsEmpty());
     EXPECT_EQ(Texture->GetColor(0, 0), 0u);
     EXPECT_TRUE(Texture->SetTexture(Big));
     EXPECT_FALSE(Texture->SetTexture(TEXT("")));
     EXPECT_EQ(Texture->GetTexture(), nullptr);
-}
-
-// A name the engine has no texture for is logged and gives the black texture, for the texture
-// and for the mask alike.
-TEST_F(TextureCtrlTest, AMissingTextureOrMaskIsTheBlackTextureAndLogged)
-{
-    UTexture* Black = NCObject::LoadTexture(TEXT("Default.BlackTexture"), 0);
-    ASSERT_NE(Black, nullptr);
-    NCTextureCtrl* Texture = AddTexture(TEXTURECTRL_Stretch, {0, 0, 0, 0}, 64, 48);
-    FLogCapture Log;
-    EXPECT_TRUE(Texture->SetTexture(TEXT("TextureTest.Pic.Missing")));
-    EXPECT_EQ(Texture->GetTexture(), Black);
-    EXPECT_TRUE(Texture->SetAlphaMaskTexture(TEXT("TextureTest.Pic.MissingMask")));
-    EXPECT_EQ(Texture->GetAlphaMaskTexture(), Black);
-    EXPECT_TRUE(Log.Contains(TEXT("Can not find Texture : TextureTest.Pic.Missing")));
-    EXPECT_TRUE(Log.Contains(TEXT("Can not find Texture : TextureTest.Pic.MissingMask")));
-    EXPECT_TEXT_EQ(Texture->GetTextureName(), TEXT("Default.BlackTexture"));
-    EXPECT_TEXT_EQ(Texture->GetAlphaMaskTextureName(), TEXT("Default.BlackTexture"));
 }
 
 TEST_F(TextureCtrlTest, WithoutATextureThePledgesCrestIsDrawnAtTheControlsCorner)

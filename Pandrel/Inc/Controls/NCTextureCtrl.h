@@ -42,7 +42,7 @@ public:
     // Added after the operations of NControl.
     virtual UTexture* GetTexture();
     // An empty name clears the texture; a name equal to the loaded texture's keeps it; any other
-    // loads it (the black texture, logged, when the engine has none).
+    // loads it (null when the engine has none).
     virtual void CreateTexture(const FString& Name);
 
     // Whether a texture is set afterwards.
@@ -53,8 +53,8 @@ public:
     // The crest shows only while no texture is set.
     void SetTextureWithPledgeCrest(INT PledgeID) { m_nPledgeID = PledgeID; }
     INT GetPledgeID() const { return m_nPledgeID; }
-    // An empty name changes nothing (false); any other loads the mask (the black texture, logged,
-    // when the engine has none) and tells whether one was loaded.
+    // An empty name changes nothing (false); any other loads the mask, null too, and tells
+    // whether one was loaded.
     UBOOL SetAlphaMaskTexture(const FString& Name);
     UTexture* GetAlphaMaskTexture() const { return m_pAlphaMaskTexture; }
     FString GetAlphaMaskTextureName() const;

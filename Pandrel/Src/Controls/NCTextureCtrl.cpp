@@ -19,10 +19,10 @@ constexpr WPARAM DragButtonBit = 0x0001;
 constexpr FLOAT TextureYawUnitsPerTurn = 65536.f;
 constexpr INT TextureQuarterTurn = 16384;
 
-// A name with no texture behind it is logged and gives the engine's black texture.
-UTexture* LoadOrBlack(const FString& Name)
+// A name with no texture behind it gives none (no fallback texture, no message).
+UTexture* LoadIfPresent(const FString& Name)
 {
-    return NCObject::LoadTexture(Name, 1);
+    return NCObject::LoadTexture(Name, 0);
 }
 
 // The offset after a pan by Delta, kept within 0 .. Size - Extent.
@@ -55,7 +55,7 @@ void NCTextureCtrl::CreateTexture(const FString& Name)
     if (Name.IsEmpty())
         m_pTexture = nullptr;
     else if (!m_pTexture || m_pTexture->GetName() != Name)
-        m_pTexture = LoadOrBlack(Name);
+        m_pTexture = LoadIfPresent(Name);
     unguard;
 }
 
@@ -81,7 +81,7 @@ UBOOL NCTextureCtrl::SetAlphaMaskTexture(const FString& Name)
     guard(NCTextureCtrl::SetAlphaMaskTexture);
     if (Name.IsEmpty())
         return 0;
-    m_pAlphaMaskTexture = LoadOrBlack(Name);
+    m_pAlphaMaskTexture = LoadIfPresent(Name);
     return m_pAlphaMaskTexture != nullptr;
     unguard;
 }
