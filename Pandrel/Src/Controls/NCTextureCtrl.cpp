@@ -19,7 +19,9 @@ constexpr WPARAM DragButtonBit = 0x0001;
 constexpr FLOAT TextureYawUnitsPerTurn = 65536.f;
 constexpr INT TextureQuarterTurn = 16384;
 
-// A name with no texture behind it gives none (no fallback texture, no message).
+// A name with no texture behind it gives none (no fallback texture, no message): the texture
+// control draws nothing for it. A texture element without a file hands its control the name
+// "undefined", so the black fallback would cover every such texture until a script sets one.
 UTexture* LoadIfPresent(const FString& Name)
 {
     return NCObject::LoadTexture(Name, 0);
