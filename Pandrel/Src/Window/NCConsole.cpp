@@ -79,6 +79,8 @@ constexpr FLOAT ServerInfoWidth = 322.f;
 constexpr FLOAT ServerInfoHeight = 181.f;
 constexpr INT ServerInfoTitleStringID = 857;
 constexpr FLOAT SecondDialogBoxOffsetX = 347.f;
+constexpr FLOAT FirstDialogBoxWidth = 256.f;
+constexpr FLOAT FirstDialogBoxHeight = 108.f;
 constexpr INT PawnViewShortCutWidth = 437;
 constexpr INT PawnViewShortCutHeight = 44;
 constexpr DWORD PawnViewShortCutStyle = NCWS_ShownByDefault | NCWS_NoExitButton;
@@ -280,6 +282,7 @@ void NCConsole::CreateModalessDialogBoxes()
     if (m_pDialogBoxes[0])
     {
         m_pDialogBoxes[0]->SetSaveWnd(1, 0);
+        m_pDialogBoxes[0]->SetWindowSize(FirstDialogBoxWidth, FirstDialogBoxHeight);
         m_pDialogBoxes[0]->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, 0.f});
     }
     m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185, NCWS_CustomTooltip);

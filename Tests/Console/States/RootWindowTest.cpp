@@ -159,6 +159,10 @@ TEST_F(RootWindowTest, TheNativeWindowsArePlacedAndJoinTheirStates)
         }
     }
     EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
+    // The first modeless dialog box starts at its own size, centred; the second at the box's size.
+    EXPECT_EQ(Root()->GetModalessDialogBox(1)->GetWindowRect(),
+              (NCRect{Width * 0.5f - 128.f, Height * 0.5f - 54.f, 256.f, 108.f}));
+    EXPECT_EQ(Root()->GetModalessDialogBox(0)->GetWindowRect().Width, 319.f);
 }
 
 // The lobby and the character creation windows cover the screen less its bottom bar, also after
