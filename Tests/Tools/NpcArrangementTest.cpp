@@ -64,6 +64,13 @@ TEST_F(NpcArrangementTest, LinesPlaceTheirNpcsAndMissingPartsComeFromThePlayer)
     EXPECT_TEXT_EQ(Guard->Calls, Lines({TEXT("SetPhysicsState 1 0 (0,0,1)"), TEXT("SpawnEnterEvent")}));
 }
 
+TEST_F(NpcArrangementTest, TheSectionIsFoundWhateverTheCaseOfItsName)
+{
+    SetFile("[pawnviewernpcarrangement]\n123=(Yaw=100)\n");
+    EXPECT_EQ(Arrangement.LoadNPCFromINI(), 1);
+    EXPECT_TEXT_EQ(SpawnedPlaces(), Lines({TEXT("123 100 200 300 10 100 30")}));
+}
+
 TEST_F(NpcArrangementTest, SavingWritesTheLinesWithWholeCoordinatesAndKeepsTheRestOfTheFile)
 {
     SetFile("[Other]\nKeep=1\n[PawnViewerNPCArrangement]\n123=(X=12.7,Y=-3.2,Z=100.0,Yaw=300,Pitch=0,Roll=0)\n"

@@ -16,11 +16,12 @@ ULevel* NpcArrangementLevel()
     return Engine ? Engine->GetLevel() : nullptr;
 }
 
+// Section names match as the configuration cache matches them, ignoring case.
 UBOOL NpcArrangementHasSection()
 {
     for (const FString& Section : GConfig->GetSectionNames(NCLoadNPCFromINISetting::ArrangementFile))
     {
-        if (Section.Equals(FString(NCLoadNPCFromINISetting::ArrangementSection)))
+        if (Section == NCLoadNPCFromINISetting::ArrangementSection)
             return 1;
     }
     return 0;

@@ -36,9 +36,9 @@ INT NCPawnView_ShortCutWnd::OnCreate()
         TCHAR Icon[IconNameLength] = {};
         GConfig->GetString(ShortCutSection, *FString::Printf(TEXT("ShortcutIcon%d"), Slot), Icon, IconNameLength,
                            ShortCutIniFile);
-        // A texture that cannot be loaded leaves the slot without an icon.
+        // An icon that cannot be loaded is logged and shows the black fallback texture.
         if (Icon[0])
-            m_pIcons[Slot] = LoadTexture(Icon, 0);
+            m_pIcons[Slot] = LoadTexture(Icon, 1);
     }
     return 1;
     unguard;
