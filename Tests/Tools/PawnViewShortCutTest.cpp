@@ -5,7 +5,6 @@
 
 #include "Canvas.h"
 #include "Input.h"
-#include "Log.h"
 #include "Texture.h"
 #include "Tools/NCPawnViewCharacterSelectList.h"
 #include "Tools/NCPawnViewShortCutWnd.h"
@@ -59,9 +58,6 @@ protected:
         Engine.GetFirstViewport()->Commands.Empty();
         return Offered;
     }
-
-    // What the console's creation logged, and everything after.
-    FLogCapture Log;
 };
 
 TEST_F(PawnViewShortCutTest, SettingsAreReadIntoTheSlotsAtCreation)
@@ -74,10 +70,7 @@ TEST_F(PawnViewShortCutTest, SettingsAreReadIntoTheSlotsAtCreation)
     EXPECT_TEXT_EQ(FString(Bar()->GetCommand(2)), TEXT(""));
     ASSERT_NE(Bar()->GetIcon(1), nullptr);
     EXPECT_TEXT_EQ(Bar()->GetIcon(1)->GetName(), TEXT("Default.WhiteTexture"));
-    // An icon that does not load is reported and shows the black fallback texture.
-    ASSERT_NE(Bar()->GetIcon(9), nullptr);
-    EXPECT_TEXT_EQ(Bar()->GetIcon(9)->GetName(), TEXT("Default.BlackTexture"));
-    EXPECT_TRUE(Log.Contains(TEXT("Can not find Texture : QvUI.ShortcutWnd.Missing")));
+    EXPECT_EQ(Bar()->GetIcon(9), nullptr);
     EXPECT_EQ(Bar()->GetIcon(0), nullptr);
 }
 

@@ -36,9 +36,9 @@ INT NCPawnView_ShortCutWnd::OnCreate()
         TCHAR Icon[IconNameLength] = {};
         GConfig->GetString(ShortCutSection, *FString::Printf(TEXT("ShortcutIcon%d"), Slot), Icon, IconNameLength,
                            ShortCutIniFile);
-        // An icon that cannot be loaded is logged and shows the black fallback texture.
+        // A texture that cannot be loaded leaves the slot without an icon.
         if (Icon[0])
-            m_pIcons[Slot] = LoadTexture(Icon, 1);
+            m_pIcons[Slot] = LoadTexture(Icon, 0);
     }
     return 1;
     unguard;
