@@ -36,7 +36,8 @@ INT NCPawnView_ShortCutWnd::OnCreate()
         TCHAR Icon[IconNameLength] = {};
         GConfig->GetString(ShortCutSection, *FString::Printf(TEXT("ShortcutIcon%d"), Slot), Icon, IconNameLength,
                            ShortCutIniFile);
-        // A texture that cannot be loaded leaves the slot without an icon.
+        // A texture that cannot be loaded leaves the slot without an icon, as the bar's own rule
+        // says: the loader's black fallback would paint a black square in its place.
         if (Icon[0])
             m_pIcons[Slot] = LoadTexture(Icon, 0);
     }
