@@ -2,6 +2,7 @@
 // call whose message is short or of the wrong kinds, which changes nothing.
 #include "../HandlerTest.h"
 
+#include "Console/LoginEventIDs.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Handlers/NCReceiverRegistry.h"
@@ -20,6 +21,13 @@ TEST(ReceiverRegistry, KnowsEachReceiverWithTheKindsOfItsArguments)
         {TEXT("ReceiveSummonStatusInfo"), TEXT("i")},
         {TEXT("SetSummonInfo"), TEXT("iiiiii")},
         {TEXT("OnSummonInfoUpdate"), TEXT("i")},
+        {TEXT("GMViewCharacterInfo"), TEXT("i")},
+        {TEXT("AddSystemMessageParam"), TEXT("i+")},
+        {TEXT("ConfirmDlg"), TEXT("iil")},
+        {TEXT("ReceiveNotice"), TEXT("il")},
+        {TEXT("RefuseLogOn_ZQ"), TEXT("it")},
+        {TEXT("OnNPCSay"), TEXT("iiit")},
+        {TEXT("ReceiveRestartPoint"), TEXT("iiiiiiiiiii")},
     };
     for (const auto& Case : Cases)
     {
@@ -62,6 +70,11 @@ TEST_F(ReceiverRegistryCallTest, PlaysAMessageAsTheEngineCallsTheReceiver)
     QvParamStack Stack = MakeStack({30, 600});
     EXPECT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetSummonRemainTime"), Stack));
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>({TEXT("1120 RemainTime=30 MaxTime=600")}));
+    Recorder.Listen({QueueTicketEvent});
+    Recorder.Clear();
+    QvParamStack Ticket = MakeStack({1, 12});
+    EXPECT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnReceiveQueueTicket"), Ticket));
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>({TEXT("5651 nResult=1 nWaiterCount=12")}));
     QvParamStack Unknown = MakeStack({});
     EXPECT_FALSE(NCReceiverRegistry::Invoke(*Console, TEXT("NoSuchReceiver"), Unknown));
 }
