@@ -332,13 +332,15 @@ INT NConsoleWnd::GetPartyMemberCount()
 namespace
 {
 // The restart's begin and end, the death screen's restart points (eight places, then the penalty
-// time and the rebirth item's delay and count), and a character's chat balloon cleared.
+// time and the rebirth item's delay and count), a character's chat balloon cleared, and a game-data
+// movie the server shows.
 const UBOOL RestartReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              ArgsReceiver<&NConsoleWnd::RestartBegin>(TEXT("RestartBegin")),
              ArgsReceiver<&NConsoleWnd::RestartEnd>(TEXT("RestartEnd")),
              StackReceiver<&NConsoleWnd::ReceiveRestartPoint>(TEXT("ReceiveRestartPoint"), TEXT("iiiiiiiiiii")),
              ArgsReceiver<&NConsoleWnd::DeletePawnChatMsg>(TEXT("DeletePawnChatMsg")),
+             ArgsReceiver<&NConsoleWnd::OnShowUsmPacket>(TEXT("OnShowUsmPacket")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

@@ -182,11 +182,13 @@ void NConsoleWnd::ContinueServerClose()
 
 namespace
 {
-// The server list's arrival and end; its servers are the engine's server manager's.
+// The server list's arrival and end (its servers are the engine's server manager's), and the game
+// server closing the connection.
 const UBOOL ServerListReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              ArgsReceiver<&NConsoleWnd::ReceiveServerList>(TEXT("ReceiveServerList")),
              ArgsReceiver<&NConsoleWnd::EndServerList>(TEXT("EndServerList")),
+             ArgsReceiver<&NConsoleWnd::ServerClose>(TEXT("ServerClose")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
