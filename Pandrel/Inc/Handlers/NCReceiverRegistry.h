@@ -2,7 +2,8 @@
 // parameter stack, as the engine calls them after decoding a server message. The host's game
 // script and the receiver fuzz target play messages through it. Each handler source registers its
 // receivers at load; receivers that take direct arguments are registered through ArgsReceiver,
-// which reads the arguments from the stack in their order.
+// which reads the arguments from the stack in their order, and receivers of a world object through
+// UserReceiver, which finds it by the object id the message gives.
 #pragma once
 
 #include "Handlers/NCReceiverValues.h"
@@ -12,6 +13,7 @@
 #include <type_traits>
 
 class NConsoleWnd;
+class User;
 
 struct FReceiverEntry
 {
@@ -104,6 +106,35 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 {
     return std::array<TCHAR, sizeof...(TArgs) + 1>{Kind<std::decay_t<TArgs>>..., 0};
 }
+}
+
+namespace ReceiverUsers
+{
+// The engine passes a world object itself; a message names it by its object id in the world. A
+// receiver of a user pointer gets null for an id the world does not hold; a receiver of a user
+// record is not called for one.
+template <typename TConsole, typename TUser>
+void Call(TConsole& Console, void (TConsole::*Receiver)(TUser), QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ObjectID = Values.ReadInt();
+    if (!Values.IsValid())
+        return;
+    User* Target = Console.GetUserDataInfo(ObjectID);
+    if constexpr (std::is_pointer_v<TUser>)
+        (Console.*Receiver)(Target);
+    else if (Target)
+        (Console.*Receiver)(*Target);
+}
+}
+
+// The entry of a receiver of a world object (User* or const User&), named by its object id.
+template <auto Receiver>
+static FReceiverEntry UserReceiver(const TCHAR* Name)
+{
+    return FReceiverEntry{Name, TEXT("i"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                              ReceiverUsers::Call(Console, Receiver, Stack, QualifiedName);
+                          }};
 }
 
 // The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, FLOAT, DOUBLE, const FString&

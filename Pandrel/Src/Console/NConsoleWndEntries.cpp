@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "GameData/NCDataManager.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 #include "Loader/XMLUIManager.h"
@@ -193,4 +194,11 @@ INT NConsoleWnd::ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key, D
     Input->Delta = 0.f;
     return 1;
     unguard;
+}
+
+namespace
+{
+// An NPC's speech: the speaker's object id, the chat kind, the NPC id plus 1,000,000, the text.
+const UBOOL NpcSayReceiverRegistered = NCReceiverRegistry::Register(FReceiverEntry{
+    TEXT("OnNPCSay"), TEXT("iiit"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*) { Console.OnNPCSay(Stack); }});
 }

@@ -7,6 +7,7 @@
 #include "UserHardWareInformation.h"
 #include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
@@ -128,4 +129,16 @@ void NConsoleWnd::OnReceiveExEnterWorldPacket(SQWORD ServerTime)
     Param.AddParam(TEXT("ServerTime"), ServerTime);
     ExecuteUIEvent(LobbyGameServerTimeEvent, Param.GetText());
     unguard;
+}
+
+namespace
+{
+const UBOOL LobbyGameReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::ReceiveCharacterSelectedPacket>(TEXT("ReceiveCharacterSelectedPacket")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveExEnterWorldPacket>(TEXT("OnReceiveExEnterWorldPacket")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

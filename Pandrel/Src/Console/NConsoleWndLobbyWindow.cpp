@@ -5,6 +5,7 @@
 #include "OptionGlobals.h"
 #include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCConsole.h"
 
 NCLobbyWnd* NConsoleWnd::GetLobbyWnd() const
@@ -62,4 +63,19 @@ void NConsoleWnd::OnExValidateActiveCharacter(QvParamStack& Stack)
     if (NCLobbyWnd* Lobby = GetLobbyWnd())
         Lobby->ShowDeactivateReason(Reason);
     unguard;
+}
+
+namespace
+{
+// The character list's arrival (its characters are the engine's), the creation answer and the
+// refusal of an inactive character.
+const UBOOL LobbyWindowReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::ReceiveCharacterInfo>(TEXT("ReceiveCharacterInfo")),
+             ArgsReceiver<&NConsoleWnd::ReceiveCharacterCreateInfo>(TEXT("ReceiveCharacterCreateInfo")),
+             StackReceiver<&NConsoleWnd::OnExValidateActiveCharacter>(TEXT("OnExValidateActiveCharacter"), TEXT("i")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

@@ -14,6 +14,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
@@ -211,7 +212,9 @@ void NConsoleWnd::ReceiveBotCaptchaResult(INT Result)
 
 void NConsoleWnd::ShowPIAgreement()
 {
+    guard(NConsoleWnd::ShowPIAgreement);
     SetUIState(TEXT("PIAgreementState"), 0);
+    unguard;
 }
 
 void NConsoleWnd::ShowEula()
@@ -390,4 +393,35 @@ void NConsoleWnd::ReceiveSSOAuthnToken(const FSSOAuthnToken& Record)
     const FString Address = MakeSSOShopAddress(PageBase, Record.Token, ReturnBase, SteamID);
     Friends->ActivateGameOverlayToWebPage(Address.ToUtf8().c_str());
     unguard;
+}
+
+namespace
+{
+// The login server's answers, as the engine calls the console with them.
+const UBOOL LoginReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::GoogleOTPLoginStart>(TEXT("GoogleOTPLoginStart")),
+             ArgsReceiver<&NConsoleWnd::CardKeyLoginStart>(TEXT("CardKeyLoginStart")),
+             ArgsReceiver<&NConsoleWnd::StartTelephoneAuth>(TEXT("StartTelephoneAuth")),
+             StackReceiver<&NConsoleWnd::OnReceiveQueueTicket>(TEXT("OnReceiveQueueTicket"), TEXT("ii")),
+             ArgsReceiver<&NConsoleWnd::SetBotCaptchaInfo>(TEXT("SetBotCaptchaInfo")),
+             ArgsReceiver<&NConsoleWnd::ReceiveBotCaptchaResult>(TEXT("ReceiveBotCaptchaResult")),
+             ArgsReceiver<&NConsoleWnd::ShowPIAgreement>(TEXT("ShowPIAgreement")),
+             ArgsReceiver<&NConsoleWnd::ShowEula>(TEXT("ShowEula")),
+             StackReceiver<&NConsoleWnd::ReceiveVersionCheck>(TEXT("ReceiveVersionCheck"), TEXT("iii")),
+             StackReceiver<&NConsoleWnd::ReceiveNotice>(TEXT("ReceiveNotice"), TEXT("il")),
+             // The token record: its valid flag, then the token.
+             FReceiverEntry{TEXT("ReceiveSSOAuthnToken"), TEXT("it"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                FSSOAuthnToken Record;
+                                Record.bValid = Values.ReadInt();
+                                Record.Token = Values.ReadText();
+                                if (Values.IsValid())
+                                    Console.ReceiveSSOAuthnToken(Record);
+                            }},
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

@@ -5,6 +5,7 @@
 #include "ServerManager.h"
 #include "Console/LoginEventIDs.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Tools/NConsoleManager.h"
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
@@ -313,4 +314,40 @@ void NConsoleWnd::BlockedAccountWithMsg(const TCHAR* Text)
     MakeFullSystemMsg(Shown, Template, FString(Text), FString(), FString(), FString(), FString());
     ShowLoginErrorFlash(*Shown);
     unguard;
+}
+
+namespace
+{
+// The refusals and blocked-account notices of the login server and platform.
+const UBOOL LoginRefusalReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             // The reason code is unsigned; it travels in an int's 32 bits.
+             FReceiverEntry{TEXT("RefuseLogOn"), TEXT("i"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const UINT Code = static_cast<UINT>(Values.ReadInt());
+                                if (Values.IsValid())
+                                    Console.RefuseLogOn(Code);
+                            }},
+             FReceiverEntry{TEXT("RefuseLogOn_ZQ"), TEXT("it"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT Code = Values.ReadInt();
+                                const FString Text = Values.ReadText();
+                                if (Values.IsValid())
+                                    Console.RefuseLogOn_ZQ(Code, *Text);
+                            }},
+             ArgsReceiver<&NConsoleWnd::BlockedAccount>(TEXT("BlockedAccount")),
+             ArgsReceiver<&NConsoleWnd::BlockedAccountMerge>(TEXT("BlockedAccountMerge")),
+             FReceiverEntry{TEXT("BlockedAccountWithMsg"), TEXT("t"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const FString Text = Values.ReadText();
+                                if (Values.IsValid())
+                                    Console.BlockedAccountWithMsg(*Text);
+                            }},
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

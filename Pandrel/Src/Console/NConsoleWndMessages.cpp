@@ -5,6 +5,7 @@
 #include "Time.h"
 #include "Chat/NCChatManager.h"
 #include "Controls/NCDialogBoxInfo.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NSystemMessageManager.h"
@@ -31,11 +32,27 @@ void PreparePopup(NCDialogBoxInfo& Info, INT Id)
     if (Id == ReservedPopupMsgID)
         Info.SetReserved(ReservedPopupMsgID, -1, -1);
 }
+
+// The server's confirmation requests: each parameter of the message (its type, then the values the
+// type carries), then the request itself (the message id, the gauge value, the reserved value).
+const UBOOL ConfirmReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             FReceiverEntry{TEXT("AddSystemMessageParam"), TEXT("i+"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*) {
+                                Console.AddSystemMessageParam(Stack);
+                            }},
+             StackReceiver<&NConsoleWnd::ConfirmDlg>(TEXT("ConfirmDlg"), TEXT("iil")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }
 
 INT NConsoleWnd::AddSystemMessageParam(QvParamStack& Stack)
 {
+    guard(NConsoleWnd::AddSystemMessageParam);
     return NSystemMessageManager::GetObj()->AddSystemMessageParam(Stack);
+    unguard;
 }
 
 void NConsoleWnd::AddSystemMessageParam(const FString& ParamText)

@@ -2,6 +2,7 @@
 // character selection, the death screen's restart points, the logout, the reload of the lobby map,
 // and the services beside them (replay screens, game-data movies, closing the front window).
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NCShortcutItemManager.h"
 
 #include "GameData.h"
@@ -326,4 +327,22 @@ void NConsoleWnd::CloseFirstHeadWnd()
 INT NConsoleWnd::GetPartyMemberCount()
 {
     return m_pDataManager ? m_pDataManager->GetPartyMemberCount() : 0;
+}
+
+namespace
+{
+// The restart's begin and end, the death screen's restart points (eight places, then the penalty
+// time and the rebirth item's delay and count), a character's chat balloon cleared, and a game-data
+// movie the server shows.
+const UBOOL RestartReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::RestartBegin>(TEXT("RestartBegin")),
+             ArgsReceiver<&NConsoleWnd::RestartEnd>(TEXT("RestartEnd")),
+             StackReceiver<&NConsoleWnd::ReceiveRestartPoint>(TEXT("ReceiveRestartPoint"), TEXT("iiiiiiiiiii")),
+             ArgsReceiver<&NConsoleWnd::DeletePawnChatMsg>(TEXT("DeletePawnChatMsg")),
+             ArgsReceiver<&NConsoleWnd::OnShowUsmPacket>(TEXT("OnShowUsmPacket")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

@@ -8,6 +8,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -72,7 +73,9 @@ FString ServerRowParam(const ServerManager& Servers, const ServerInfoData& Serve
 
 void NConsoleWnd::ReceiveServerList()
 {
+    guard(NConsoleWnd::ReceiveServerList);
     SetUIState(TEXT("ServerListState"), 0);
+    unguard;
 }
 
 void NConsoleWnd::SendServerListToUI(UBOOL bSort)
@@ -175,4 +178,19 @@ void NConsoleWnd::ContinueServerClose()
     Network->RequestWithStack(TEXT("ContinueServerClose"), Stack);
     Network->RequestDisconnect();
     unguard;
+}
+
+namespace
+{
+// The server list's arrival and end (its servers are the engine's server manager's), and the game
+// server closing the connection.
+const UBOOL ServerListReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::ReceiveServerList>(TEXT("ReceiveServerList")),
+             ArgsReceiver<&NConsoleWnd::EndServerList>(TEXT("EndServerList")),
+             ArgsReceiver<&NConsoleWnd::ServerClose>(TEXT("ServerClose")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

@@ -49,8 +49,10 @@ NAlterTimeIcon* NAlterTimeManager::Find(INT BaseClassID) const
 
 UBOOL NAlterTimeManager::IsExist(INT BaseClassID) const
 {
-    NAlterTimeIcon* Icon = Find(BaseClassID);
-    return Icon && (Icon->Update(), !Icon->IsInactivityTime());
+    // The remaining time as the overlay's last update left it: the icon drawer's paint recomputes
+    // it, a query only reads.
+    const NAlterTimeIcon* Icon = Find(BaseClassID);
+    return Icon && !Icon->IsInactivityTime();
 }
 
 UBOOL NAlterTimeManager::IsActivate(INT BaseClassID) const

@@ -243,9 +243,14 @@ void UUIScript::execSetDepthBufferShadow(FFrame& Stack, void* const)
 void UUIScript::execSetEnableWindowDefaultGamma(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetEnableWindowDefaultGamma);
-    DisplayWriteSetting(Stack, GDefaultGamma);
+    const UBOOL bDefault = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
+    // The client applies the gamma; without one nothing changes.
     if (URenderDevice* Device = DisplayRenderDevice())
+    {
+        GDefaultGamma = bDefault;
         Device->ApplyGamma();
+    }
     unguard;
 }
 
@@ -253,11 +258,11 @@ void UUIScript::execSetTextureDetail(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetTextureDetail);
     DisplayApplyLevel(Stack, 2, [](INT Level) {
-        if (Level == GQvTextureDetail)
+        URenderDevice* Device = DisplayRenderDevice();
+        if (!Device || Level == GQvTextureDetail)
             return;
         GQvTextureDetail = Level;
-        if (URenderDevice* Device = DisplayRenderDevice())
-            Device->UpdateTextureDetail();
+        Device->UpdateTextureDetail();
     });
     unguard;
 }
@@ -303,9 +308,12 @@ void UUIScript::execSetQvShader(FFrame& Stack, void* const)
     INT bOn = 0;
     if (bWanted)
     {
+        // Turning the shaders on asks the render device; without one nothing changes.
+        URenderDevice* Device = DisplayRenderDevice();
+        if (!Device)
+            return;
         INT First = 0, Second = 0;
-        if (URenderDevice* Device = DisplayRenderDevice())
-            Device->GetShaderVersion(First, Second);
+        Device->GetShaderVersion(First, Second);
         bOn = First >= DisplayMinShaderVersion && Second >= DisplayMinShaderVersion;
     }
     if (GConsoleWnd)

@@ -1,9 +1,11 @@
 // The display and game setting natives: host settings written with their ranges, clamps and
 // mappings, the change checks in front of the engine operations, the requested resolution stored
-// as given, the shader switch's device check and the recorders.
+// as given, the shader switch's device check, the recorders, and the natives that need a client
+// doing nothing without one.
 #include "QueryNativesTest.h"
 
 #include "DisplayGlobals.h"
+#include "HostConsole.h"
 #include "Globals.h"
 #include "OptionGlobals.h"
 #include "QvConfiguration.h"
@@ -31,12 +33,22 @@ protected:
         return [=](FScriptCall& Call) { Call.Int(First).Int(Second); };
     }
     URenderDevice& Device() { return *Engine.GetClient()->GetRenderDevice(); }
+    // Starts the console again on an engine that opened no viewport: no client, no render device.
+    void RestartWithoutClient()
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        Console = ConstructHostConsole(ClientlessEngine);
+        ASSERT_EQ(Console->Init(&ClientlessEngine), 1);
+    }
     // Reads a setting of any integer type as an INT when a case is checked.
     template <typename T>
     static std::function<INT()> Of(const T& Setting)
     {
         return [&Setting] { return static_cast<INT>(Setting); };
     }
+
+    UGameEngine ClientlessEngine;
 };
 
 TEST_F(DisplaySettingNativesTest, EachSettingIsWrittenByItsRule)
@@ -161,4 +173,31 @@ TEST_F(DisplaySettingNativesTest, EngineOperationsAndRecordersAreCalled)
     CallInt(TEXT("SetMovieCaptureResolution"), Two(1280, 720));
     EXPECT_TEXT_EQ(GQvVideoRecoder->Calls, (TArray<FString>{TEXT("SetHighQuality"), TEXT("SetLowQuality"),
                                                             TEXT("SetCaptureResolution 1280 720")}));
+}
+
+TEST_F(DisplaySettingNativesTest, WithoutAClientTheNativesThatNeedItChangeNothing)
+{
+    RestartWithoutClient();
+    GQvShader = 1;
+    GQvTextureDetail = 0;
+    GDefaultGamma = 0;
+    const struct
+    {
+        const TCHAR* Native;
+        INT Value;
+        std::function<INT()> Target;
+        INT Kept;
+    } Cases[] = {
+        {TEXT("SetQvShader"), 1, Of(GQvShader), 1},
+        {TEXT("SetTextureDetail"), 2, Of(GQvTextureDetail), 0},
+        {TEXT("SetEnableWindowDefaultGamma"), 1, Of(GDefaultGamma), 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        CallInt(Case.Native, One(Case.Value));
+        EXPECT_EQ(Case.Target(), Case.Kept) << Utf8(Case.Native);
+    }
+    // Turning the shaders off asks no device.
+    CallInt(TEXT("SetQvShader"), One(0));
+    EXPECT_EQ(GQvShader, 0);
 }

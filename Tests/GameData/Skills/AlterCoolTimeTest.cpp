@@ -37,16 +37,23 @@ TEST_F(FAlterCoolTimeTest, AnAlterTimeRunsFromItsStartUntilItsSecondsAreOver)
     EXPECT_EQ(Data->AlterTimeStart(10, 5.9f), 1);
     EXPECT_TRUE(Data->IsExistAlterTime(10));
     EXPECT_TRUE(Data->IsActivateAlterSkill(10));
+    NAlterTimeIcon* Overlay = Data->AlterTimeFindItemUsingOriginalClassID(10);
+    ASSERT_NE(Overlay, nullptr);
     appAdvanceFakeClock(4.5);
+    Overlay->Update();
     EXPECT_TRUE(Data->IsActivateAlterSkill(10));
+    // A query reads the remaining time as the overlay's last update (the drawer's paint) left it.
     appAdvanceFakeClock(0.5);
+    EXPECT_TRUE(Data->IsExistAlterTime(10));
+    EXPECT_TRUE(Data->IsActivateAlterSkill(10));
+    EXPECT_FALSE(Overlay->IsInvalid());
+    Overlay->Update();
     EXPECT_FALSE(Data->IsExistAlterTime(10));
     EXPECT_FALSE(Data->IsActivateAlterSkill(10));
-    ASSERT_NE(Data->AlterTimeFindItemUsingOriginalClassID(10), nullptr);
-    EXPECT_EQ(Data->AlterTimeFindItemUsingOriginalClassID(10)->GetAlteredClassID(), 11);
+    EXPECT_EQ(Data->AlterTimeFindItemUsingOriginalClassID(10), Overlay);
+    EXPECT_EQ(Overlay->GetAlteredClassID(), 11);
 
     // A second add keeps the one overlay, set up anew.
-    NAlterTimeIcon* Overlay = Data->AlterTimeFindItemUsingOriginalClassID(10);
     Data->AlterTimeAddItem(10, 12);
     EXPECT_EQ(Data->AlterTimeFindItemUsingOriginalClassID(10), Overlay);
     EXPECT_EQ(Overlay->GetAlteredClassID(), 12);

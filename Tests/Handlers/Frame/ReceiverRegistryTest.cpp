@@ -2,8 +2,12 @@
 // call whose message is short or of the wrong kinds, which changes nothing.
 #include "../HandlerTest.h"
 
+#include "Console/LoginEventIDs.h"
+#include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
+#include "Window/NCConsole.h"
 
 TEST(ReceiverRegistry, KnowsEachReceiverWithTheKindsOfItsArguments)
 {
@@ -17,6 +21,13 @@ TEST(ReceiverRegistry, KnowsEachReceiverWithTheKindsOfItsArguments)
         {TEXT("ReceiveSummonStatusInfo"), TEXT("i")},
         {TEXT("SetSummonInfo"), TEXT("iiiiii")},
         {TEXT("OnSummonInfoUpdate"), TEXT("i")},
+        {TEXT("GMViewCharacterInfo"), TEXT("i")},
+        {TEXT("AddSystemMessageParam"), TEXT("i+")},
+        {TEXT("ConfirmDlg"), TEXT("iil")},
+        {TEXT("ReceiveNotice"), TEXT("il")},
+        {TEXT("RefuseLogOn_ZQ"), TEXT("it")},
+        {TEXT("OnNPCSay"), TEXT("iiit")},
+        {TEXT("ReceiveRestartPoint"), TEXT("iiiiiiiiiii")},
     };
     for (const auto& Case : Cases)
     {
@@ -59,8 +70,31 @@ TEST_F(ReceiverRegistryCallTest, PlaysAMessageAsTheEngineCallsTheReceiver)
     QvParamStack Stack = MakeStack({30, 600});
     EXPECT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetSummonRemainTime"), Stack));
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>({TEXT("1120 RemainTime=30 MaxTime=600")}));
+    Recorder.Listen({QueueTicketEvent});
+    Recorder.Clear();
+    QvParamStack Ticket = MakeStack({1, 12});
+    EXPECT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnReceiveQueueTicket"), Ticket));
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>({TEXT("5651 nResult=1 nWaiterCount=12")}));
     QvParamStack Unknown = MakeStack({});
     EXPECT_FALSE(NCReceiverRegistry::Invoke(*Console, TEXT("NoSuchReceiver"), Unknown));
+}
+
+// The server asks for a confirmation: the message's parameter first (its type, then its text),
+// then the request (message id, gauge value, reserved value); the question shows in the root
+// window's first dialog box.
+TEST_F(ReceiverRegistryCallTest, PlaysAConfirmationRequestWithItsParameter)
+{
+    FQvSystemMsgData Message;
+    Message.Format = TEXT("Revive $s1?");
+    GQvGameData->SetSystemMsgData(1510, Message);
+    Play(TEXT("AddSystemMessageParam"), {0, TEXT("Mira")});
+    Play(TEXT("ConfirmDlg"), {1510, 30, SQWORD(44)});
+    NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_TRUE(Box->IsShowWindow(0));
+    EXPECT_EQ(Box->GetDialogID(), NCDialogBoxInfo::ConfirmDialogID);
+    EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Revive Mira?"));
+    EXPECT_EQ(Box->GetReserved()[2], 44);
 }
 
 TEST_F(ReceiverRegistryCallTest, AShortOrWrongMessageIsLoggedOnceWithTheReceiverAndChangesNothing)

@@ -113,10 +113,15 @@ TEST_F(GMViewTest, TheObservedCharacterIsKeptForTheGMScripts)
     User Observed;
     Observed.ID = 55;
     Observed.Name = TEXT("Brenna");
-    Console->GMViewCharacterInfo(Observed);
+    Engine.GetWorldView()->Users.Set(Observed.ID, &Observed);
+    // A message names the character by its object id; one the world does not hold is dropped.
+    Play(TEXT("GMViewCharacterInfo"), {99});
+    EXPECT_EQ(Recorder.Count(2290), 0);
+    Play(TEXT("GMViewCharacterInfo"), {55});
     ASSERT_NE(Console->GetDataManager()->GetGMData(), nullptr);
-    EXPECT_EQ(Console->GetDataManager()->GetGMData()->GetObservingUser().ID, 55);
+    EXPECT_TEXT_EQ(Console->GetDataManager()->GetGMData()->GetObservingUser().Name, TEXT("Brenna"));
     EXPECT_EQ(Recorder.Count(2290), 1);
+    Engine.GetWorldView()->Users.Empty();
 }
 
 TEST_F(GMViewTest, GMRequestsAndLinesGoToTheServer)

@@ -41,9 +41,11 @@ void RaiseGMViewItem(INT EventID, const ItemSlotRecord& Item)
 
 void NConsoleWnd::GMViewCharacterInfo(const User& Record)
 {
+    guard(NConsoleWnd::GMViewCharacterInfo);
     NCGMData* GMData = m_pDataManager ? m_pDataManager->GetGMData() : nullptr;
     if (GMData)
         GMData->SetObservingUser(Record);
+    unguard;
 }
 
 void NConsoleWnd::GMViewShowSkillWnd()
@@ -272,6 +274,7 @@ namespace
 {
 const UBOOL GMViewReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             UserReceiver<&NConsoleWnd::GMViewCharacterInfo>(TEXT("GMViewCharacterInfo")),
              ArgsReceiver<&NConsoleWnd::GMViewShowSkillWnd>(TEXT("GMViewShowSkillWnd")),
              StackReceiver<&NConsoleWnd::GMViewSkillListPacket>(TEXT("GMViewSkillListPacket"), TEXT("iiiiiii")),
              ArgsReceiver<&NConsoleWnd::GMViewReceiveQuestList>(TEXT("GMViewReceiveQuestList")),

@@ -117,19 +117,6 @@ void NConsoleWnd::OnUserAssign(User* Target)
 
 namespace
 {
-// The engine passes the world object itself; a message names it by its object id in the world,
-// and an id the world does not hold gives the receiver a null user.
-template <void (NConsoleWnd::*Receiver)(User*)>
-FReceiverEntry UserReceiver(const TCHAR* Name)
-{
-    return FReceiverEntry{Name, TEXT("i"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
-                              NCReceiverValues Values(Stack, QualifiedName);
-                              const INT ObjectID = Values.ReadInt();
-                              if (Values.IsValid())
-                                  (Console.*Receiver)(Console.GetUserDataInfo(ObjectID));
-                          }};
-}
-
 const UBOOL WorldObjectReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              UserReceiver<&NConsoleWnd::OnNpcInfo>(TEXT("OnNpcInfo")),
