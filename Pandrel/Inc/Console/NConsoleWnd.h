@@ -2247,9 +2247,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnUpdateCPbarEachWindow(INT ServerID, INT Value, INT Flag);
     void OnUpdateMaxCPbarEachWindow(INT ServerID, INT Value, INT Flag);
     // Cast bars over casting characters: reserved during the engine's world pass (the last
-    // location of a frame counts), drawn and forgotten after it.
-    void ReserveSkillBreathBarDrawing(INT ServerID, const FVector& Location);
-    void DrawSkillBreathBar(FSceneNode* Node, UViewport* Viewport);
+    // location of a frame counts), drawn and forgotten after it; the engine calls both.
+    void ReserveSkillBreathBarDrawing(INT ServerID, const FVector& Location) override;
+    void DrawSkillBreathBar(FSceneNode* Node, UViewport* Viewport) override;
     const TMap<INT, FVector>& GetReservedSkillBreathBars() const { return m_ReservedSkillBreathBars; }
 
     // World objects, the player's pet and summons (Handlers/World). Servant kinds: 1 summon, 2 pet.

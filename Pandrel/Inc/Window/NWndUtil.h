@@ -131,7 +131,7 @@ public:
     // A - B in seconds.
     static FLOAT GetDiffTime(SQWORD A, SQWORD B);
     // Local time of Time (seconds since 1970): years since 1900, month 0 to 11, day 1 to 31, hour,
-    // minute, second; all 0 when Time cannot be converted.
+    // minute, second; all 0 when Time cannot be converted (a time before 1970).
     static void ProcessTime(SQWORD Time, INT& Year, INT& Month, INT& Day, INT& Hour, INT& Minute, INT& Second);
 
     // The anchor value of a name ("TopLeft" ... "BottomRight", letter case ignored); 0 for any other text.

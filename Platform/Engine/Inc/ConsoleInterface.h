@@ -73,6 +73,10 @@ class CORE_API UQvConsoleWnd : public USubsystem
     virtual void NotifyChangedChatText(INT) {}
     virtual void NotifyClearedChatBox() {}
     virtual UBOOL IsUseGFxChatBox() { return 0; }
+    // The cast bars over casting characters, once per frame: a reservation per caster (server id,
+    // world place) during the world pass, then the draw after it. The engine's bodies draw nothing.
+    virtual void ReserveSkillBreathBarDrawing(INT, const FVector&) {}
+    virtual void DrawSkillBreathBar(FSceneNode*, UViewport*) {}
 
     // Operations that keep the engine's bodies: each is recorded as its name and arguments
     // ("MoveCameraByState 0 2").

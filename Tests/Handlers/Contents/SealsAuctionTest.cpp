@@ -1,7 +1,7 @@
 // The cursed weapon, Seal Contest and item auction receivers: weapon names and positions cut toward
 // zero over arrays of unequal length, the Seal Contest's nested keys, the auction's start time
-// (full year, months from 1), the missing next auction and items the game data lacks, and the
-// requests.
+// (full year, months from 1; none before 1970), the missing next auction and items the game data
+// lacks, and the requests.
 #include "ContentsTest.h"
 
 #include "ScopedTimeZone.h"
@@ -84,10 +84,11 @@ TEST_F(ContentsTest, AuctionEventsCarryTheItemOnlyWhenTheGameDataKnowsIt)
     Console->OnItemAuctionNextInfo(0, StartTime, AuctionItem(57));
     Console->OnItemAuctionNextInfo(-1, StartTime, AuctionItem(58));
     Console->OnItemAuctionNextInfo(100, StartTime, AuctionItem(58));
+    Console->OnItemAuctionNextInfo(-1, -1, AuctionItem(58));
     Play(TEXT("OnItemAuctionUpdatedBiddingInfo"), {SQWORD(5000000001LL)});
     Play(TEXT("OnReceiveExItemAuctionStatus"), {100, -200, 300, 9, 0xFF});
     const TArray<FString> Raised = TakeLines();
-    ASSERT_EQ(Raised.Num(), 5);
+    ASSERT_EQ(Raised.Num(), 6);
     EXPECT_TEXT_EQ(BeforeItemKeys(Raised[0], TEXT("classID=")),
                    FString(TEXT("3050 ShowUI=1 AuctionID=12 CurrentPrice=|5000000000| RemainSecond=3600 ")));
     EXPECT_GE(Raised[0].InStr(TEXT("classID=57 name=|Crown of Reeds|")), 0);
@@ -96,8 +97,10 @@ TEST_F(ContentsTest, AuctionEventsCarryTheItemOnlyWhenTheGameDataKnowsIt)
                                 "startTimeMinute=5 startPrice=|0| ")));
     EXPECT_TEXT_EQ(Raised[2], FString(TEXT("3052 startTimeYear=2019 startTimeMonth=1 startTimeDay=31 startTimeHour=23 "
                                            "startTimeMinute=5")));
-    EXPECT_TEXT_EQ(Raised[3], FString(TEXT("3053 CurrentPrice=|5000000001|")));
-    EXPECT_TEXT_EQ(Raised[4], FString(TEXT("10183 WorldLocX=100 WorldLocY=-200 WorldLocZ=300 State=-1")));
+    // A start time before 1970 does not convert: no time keys.
+    EXPECT_TEXT_EQ(Raised[3], FString(TEXT("3052")));
+    EXPECT_TEXT_EQ(Raised[4], FString(TEXT("3053 CurrentPrice=|5000000001|")));
+    EXPECT_TEXT_EQ(Raised[5], FString(TEXT("10183 WorldLocX=100 WorldLocY=-200 WorldLocZ=300 State=-1")));
 }
 
 TEST_F(ContentsTest, CursedWeaponSealAndAuctionRequestsSendTheirValues)

@@ -1,7 +1,7 @@
 // The castle, fortress and agit receivers: the siege window's lists with their types and the
-// defenders' status, siege times split into local-time keys (years since 1900, months from 0),
-// the language gate of the raw time, weeks numbered from 1, odd key spellings, long names, and the
-// requests passing their stacks on.
+// defenders' status, siege times split into local-time keys (years since 1900, months from 0; all
+// zero before 1970), the language gate of the raw time, weeks numbered from 1, odd key spellings,
+// long names, and the requests passing their stacks on.
 #include "ContentsTest.h"
 
 #include "Globals.h"
@@ -112,6 +112,7 @@ TEST_F(ContentsTest, SiegeTimesSplitIntoLocalTimeAndTheRawTimeFollowsTheLanguage
 {
     const FScopedTimeZone Zone("UTC0");
     Play(TEXT("OnCastleInfo"), {3, TEXT("Oakmen"), 10, MarchSiege, 1, 0});
+    Play(TEXT("OnCastleInfo"), {3, TEXT("Oakmen"), 10, -1, 1, 0});
     GLanguageType = 2;
     Play(TEXT("OnCastleInfo"), {3, TEXT("Oakmen"), 10, MarchSiege, 1, 0});
     Play(TEXT("OnReceiveExShowAgitSiegeInfo"), {2, 1, 21, MarchSiege, TEXT("Oakmen"), TEXT("Aldo"), 0x1FF, 2});
@@ -120,6 +121,8 @@ TEST_F(ContentsTest, SiegeTimesSplitIntoLocalTimeAndTheRawTimeFollowsTheLanguage
         TakeLines(),
         Lines({TEXT("3150 CastleID=3 OwnerClanName=|Oakmen| TaxRate=10 NextSiegeYear=118 NextSiegeMonth=2 NextSiegeDay=15 "
                     "NextSiegeHour=12 NextSiegeMin=30 NextSiegeSec=45 SiegeState=1 CastleType=0 NextSiegeTime=0"),
+               TEXT("3150 CastleID=3 OwnerClanName=|Oakmen| TaxRate=10 NextSiegeYear=0 NextSiegeMonth=0 NextSiegeDay=0 "
+                    "NextSiegeHour=0 NextSiegeMin=0 NextSiegeSec=0 SiegeState=1 CastleType=0 NextSiegeTime=0"),
                TEXT("3150 CastleID=3 OwnerClanName=|Oakmen| TaxRate=10 NextSiegeYear=118 NextSiegeMonth=2 NextSiegeDay=15 "
                     "NextSiegeHour=12 NextSiegeMin=30 NextSiegeSec=45 SiegeState=1 CastleType=0 "
                     "NextSiegeTime=1521117045"),

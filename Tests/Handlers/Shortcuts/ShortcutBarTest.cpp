@@ -14,6 +14,7 @@
 #include "Console/NCOptionManager.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
+#include "GameData/NCUserBookMarkManager.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
@@ -600,6 +601,76 @@ TEST_F(ShortcutBarTest, ServerChangesOfItemsAndMacrosReachTheirSlots)
                           TEXT("630 ShortcutType=4 ClassID=5 ServerID=0 ShortcutID=2"),
                           TEXT("630 ShortcutType=-1 ClassID=0 ServerID=0 ShortcutID=1"),
                           TEXT("630 ShortcutType=-1 ClassID=0 ServerID=0 ShortcutID=2")}));
+}
+
+TEST_F(ShortcutBarTest, ALanguageChangeRenamesEachKindFromItsOwnSourceAndLeavesOtherKindsAlone)
+{
+    MacroRecord Buffs(5);
+    Buffs.Name = TEXT("Buffs");
+    Console->GetDataManager()->MacroAdd(Buffs);
+    MacroRecord Gone(6);
+    Gone.Name = TEXT("Gone");
+    Console->GetDataManager()->MacroAdd(Gone);
+    FQvRecipeData Recipe;
+    Recipe.Index = 9;
+    Recipe.RecipeItemID = Scroll;
+    Recipe.ProductItemID = Potion;
+    GQvGameData->SetRecipeData(Recipe);
+    NCUserBookMarkManager* BookMarks = NCUserBookMarkManager::GetObjPtr();
+    BookMarks->initialize(1, 1);
+    BookMarks->addBookMarkSlot(1, FVector(), TEXT("Village square"), 3, TEXT("Home"));
+
+    const struct
+    {
+        const char* What;
+        std::initializer_list<FStackValue> Message;
+        const TCHAR* Name;
+        INT Events;
+    } Cases[] = {
+        {"item", {1, 0, PotionServerID, 1, -1, 0, 0, 0, 0, 0}, TEXT("Heiltrank"), 1},
+        {"skill", {2, 1, Might, 1, 0, 0, 1, 0, -1, 0}, TEXT("Macht"), 1},
+        {"second skill kind", {7, 2, Guard, 1, 0, 0, 1, 0, -1, 0}, TEXT("Wacht"), 1},
+        {"action", {3, 3, Sit, 1}, TEXT("Sitzen"), 1},
+        {"action now named by an empty text", {3, 4, 77, 1}, TEXT(""), 1},
+        {"macro", {4, 5, 5, 1}, TEXT("Segen"), 1},
+        {"macro no longer known keeps its name", {4, 6, 6, 1}, TEXT("Gone"), 1},
+        {"bookmark takes its icon title", {6, 7, 1, 1}, TEXT("Home"), 1},
+        {"recipe is skipped", {5, 8, 9, 1}, TEXT("Recall Scroll"), 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        QvParamStack Stack = MakeStack(Case.Message);
+        Console->AddShortCutItem(Stack);
+    }
+    AddItemData(Potion, TEXT("Heiltrank"), 0);
+    AddItemData(Scroll, TEXT("Rueckrufrolle"), 17);
+    AddSkillData(Might, TEXT("Macht"), 0);
+    AddSkillData(Guard, TEXT("Wacht"), 3);
+    for (const auto& [Id, Name] : {std::pair{Sit, TEXT("Sitzen")}, std::pair{77, TEXT("")}})
+    {
+        FQvActionData Action;
+        Action.ActionID = Id;
+        Action.Name = Name;
+        GQvGameData->SetActionData(Action);
+    }
+    Buffs.Name = TEXT("Segen");
+    Console->GetDataManager()->MacroModify(Buffs);
+    Console->GetDataManager()->MacroDel(6);
+    Recorder.Clear();
+
+    Console->ResetConsoleLanguage();
+    const TArray<FString> Raised = Recorder.Params(SlotEvent);
+    for (INT ShortcutID = 0; ShortcutID < static_cast<INT>(std::size(Cases)); ++ShortcutID)
+    {
+        const auto& Case = Cases[ShortcutID];
+        const FString Tail = FString::Printf(TEXT("ShortcutID=%d"), ShortcutID);
+        INT Events = 0;
+        for (INT Index = 0; Index < Raised.Num(); ++Index)
+            Events += Raised(Index).Right(Tail.Len()) == Tail ? 1 : 0;
+        EXPECT_TEXT_EQ(Slot(ShortcutID)->Name, Case.Name) << Case.What;
+        EXPECT_EQ(Events, Case.Events) << Case.What;
+    }
+    BookMarks->deleteAllSlot();
 }
 
 TEST_F(ShortcutBarTest, AutoMacroRepeatsOneMacroAndTheJoypadStopsIt)

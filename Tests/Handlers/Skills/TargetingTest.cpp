@@ -177,6 +177,20 @@ TEST_F(SkillBreathBarTest, TheLastReservationOfAFrameIsDrawnLiftedByItsDistance)
     EXPECT_EQ(Console->GetReservedSkillBreathBars().Num(), 0);
 }
 
+TEST_F(SkillBreathBarTest, TheEngineReservesAndDrawsTheBarsThroughItsConsole)
+{
+    Scene->Select(&Scene->Other);
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->BarCalls.Empty();
+    FCameraSceneNode Node(Viewport, FVector(), FRotator(), 90.f);
+    UQvConsoleWnd* EngineConsole = GQvConsole;
+    ASSERT_EQ(EngineConsole, Console);
+    EngineConsole->ReserveSkillBreathBarDrawing(FTargetingScene::OtherID, FVector{1000.f, 0.f, 0.f});
+    EngineConsole->DrawSkillBreathBar(&Node, Viewport);
+    EXPECT_TEXT_EQ(Viewport->BarCalls, Lines({TEXT("SkillBreathBar (1000,0,6) 72 2 3 96 0")}));
+    EXPECT_EQ(Console->GetReservedSkillBreathBars().Num(), 0);
+}
+
 TEST_F(SkillBreathBarTest, OnlyTheBarsThePlayerIsConcernedWithAreDrawn)
 {
     const struct

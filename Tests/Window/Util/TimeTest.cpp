@@ -72,6 +72,7 @@ TEST_F(FTimeTest, DifferencesAndLocalTimesHoldBeyond2038)
     EXPECT_EQ(Split(0), (std::vector<INT>{70, 0, 1, 0, 0, 0}));
     EXPECT_EQ(Split(Year2100 + 3723), (std::vector<INT>{200, 0, 1, 1, 2, 3}));
     EXPECT_EQ(Split(INT64_MAX), (std::vector<INT>{0, 0, 0, 0, 0, 0})); // beyond what a year holds
+    EXPECT_EQ(Split(-1), (std::vector<INT>{0, 0, 0, 0, 0, 0}));        // before 1970
 
     if (Saved)
         setenv("TZ", Saved->c_str(), 1);

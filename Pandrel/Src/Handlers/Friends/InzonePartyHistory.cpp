@@ -19,10 +19,7 @@ INT InzonePartyData::InzoneUseTime::ConvertDateTime(const INT& Time)
     INT Hour = 0;
     INT Minute = 0;
     INT Second = 0;
-    if (Time < 0)
-        Year = Month = Day = 0;
-    else
-        NWndUtil::ProcessTime(Time, Year, Month, Day, Hour, Minute, Second);
+    NWndUtil::ProcessTime(Time, Year, Month, Day, Hour, Minute, Second);
     ++Month;
     return 1;
 }

@@ -16,6 +16,8 @@
 #include "Handlers/NCShortCutItem.h"
 #include "Window/NCObject.h"
 
+#include <optional>
+
 
 namespace
 {
@@ -29,9 +31,27 @@ NCDataManager* UpdatesDataManager()
     return GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
 }
 
-// The name of a used shortcut in the current language; null when its kind has none.
-FString LocalizedName(const NCShortCutItem& Shortcut)
+// The kinds whose name follows the client language; any other kind keeps its name and is not reported.
+UBOOL HasLanguageName(INT Type)
 {
+    switch (Type)
+    {
+    case NCShortcutItemManager::SCT_Item:
+    case NCShortcutItemManager::SCT_Skill:
+    case NCShortcutItemManager::SCT_Skill2:
+    case NCShortcutItemManager::SCT_Action:
+    case NCShortcutItemManager::SCT_Macro:
+    case NCShortcutItemManager::SCT_BookMark: return 1;
+    default: return 0;
+    }
+}
+
+// The name of a shortcut in the current language, by its kind; nothing when the lookup finds none.
+// A bookmark's icon title is always a name (empty for an unknown bookmark).
+std::optional<FString> LocalizedName(const NCShortCutItem& Shortcut)
+{
+    if (Shortcut.GetShortcutType() == NCShortcutItemManager::SCT_BookMark)
+        return NCUserBookMarkManager::GetObjPtr()->getBookMarkIconTitle(Shortcut.ClassID);
     NCDataManager* Data = UpdatesDataManager();
     const TCHAR* Name = nullptr;
     switch (Shortcut.GetShortcutType())
@@ -41,18 +61,11 @@ FString LocalizedName(const NCShortCutItem& Shortcut)
     case NCShortcutItemManager::SCT_Skill2:
         Name = GConsoleWnd ? GConsoleWnd->GetMSName(Shortcut.ClassID, Shortcut.Level, Shortcut.SubLevel) : nullptr;
         break;
-    case NCShortcutItemManager::SCT_Action:
-    {
-        const FQvActionData* Action = GQvGameData ? GQvGameData->GetActionData(Shortcut.ClassID) : nullptr;
-        Name = Action ? *Action->Name : nullptr;
-        break;
-    }
+    case NCShortcutItemManager::SCT_Action: Name = NConsoleWnd::GetActionName(Shortcut.ClassID); break;
     case NCShortcutItemManager::SCT_Macro: Name = Data ? Data->MacroGetName(Shortcut.ClassID) : nullptr; break;
-    case NCShortcutItemManager::SCT_BookMark:
-        return NCUserBookMarkManager::GetObjPtr()->getBookMarkIconTitle(Shortcut.ClassID);
     default: break;
     }
-    return Name ? FString(Name) : FString();
+    return Name ? std::optional<FString>(Name) : std::nullopt;
 }
 }
 
@@ -185,11 +198,10 @@ void NCShortcutItemManager::ResetItemLanguage()
     for (INT ShortcutID = 0; ShortcutID < SlotCount; ++ShortcutID)
     {
         NCShortCutItem& Target = Item(ShortcutID);
-        if (!Target.IsUsed())
+        if (!Target.IsUsed() || !HasLanguageName(Target.GetShortcutType()))
             continue;
-        const FString Name = LocalizedName(Target);
-        if (!Name.IsEmpty())
-            Target.Name = Name;
+        if (const std::optional<FString> Name = LocalizedName(Target))
+            Target.Name = *Name;
         RaiseSlotChanged(ShortcutID);
     }
     unguard;

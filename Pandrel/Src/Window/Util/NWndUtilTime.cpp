@@ -72,9 +72,10 @@ FLOAT NWndUtil::GetDiffTime(SQWORD A, SQWORD B)
 
 void NWndUtil::ProcessTime(SQWORD Time, INT& Year, INT& Month, INT& Day, INT& Hour, INT& Minute, INT& Second)
 {
+    // A time before 1970 does not convert, as on the host: all six fields are 0.
     const std::time_t Value = static_cast<std::time_t>(Time);
     std::tm Parts{};
-    if (!localtime_r(&Value, &Parts))
+    if (Time < 0 || !localtime_r(&Value, &Parts))
         Parts = std::tm{};
     Year = Parts.tm_year;
     Month = Parts.tm_mon;
