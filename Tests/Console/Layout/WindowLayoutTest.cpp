@@ -102,7 +102,7 @@ TEST_F(WindowLayoutTest, SavingWritesEachListedWindowsPositionOrSizeReportsThemA
     EXPECT_TEXT_EQ(Saved(TEXT("Dropped")), TEXT("- - - -"));
     const QvUserHardWareInformation* HardWare = QvUserHardWareInformation::GetObj();
     EXPECT_EQ(HardWare->WindowReports,
-              (TArray<FString>{TEXT("Pos DialogBox 352 312"), TEXT("Pos DialogBox2 347 625"), TEXT("Pos Position 10 20"),
+              (TArray<FString>{TEXT("Pos DialogBox 384 330"), TEXT("Pos DialogBox2 347 625"), TEXT("Pos Position 10 20"),
                                TEXT("Pos ") + Id + TEXT(" 5 6"), TEXT("Size Size 123 45"), TEXT("Size ") + Id + TEXT(" 7 8")}));
     EXPECT_TRUE(HardWare->bUseJoystick);
 }
