@@ -66,6 +66,9 @@ const XMLNumberRow<NCItemWnd> NumberRows[] = {
 };
 
 // The selected group's defaults are the frame the grid loads when the definition names none.
+// Each side is marked by its own value only: the editor does not write a value marked default,
+// so marking a custom texture because the width is 34 would drop it from the saved document
+// (lost data).
 void MarkSelectedDefaults(const FString& Side, NUIEditorPropertyValue& Value)
 {
     if ((Side == TEXT("width") || Side == TEXT("height")) && Value.Number == NCItemWnd::DefaultSelectedSize)
