@@ -74,6 +74,9 @@ constexpr FLOAT CardKeyHeight = 111.f;
 constexpr FLOAT CardKeyOffsetY = 34.f;
 constexpr FLOAT NoticeWidth = 546.f;
 constexpr FLOAT NoticeHeight = 425.f;
+// The notices are placed from whole half sizes; the centre anchor then centres them.
+constexpr FLOAT NoticeHalfWidth = 273.f;
+constexpr FLOAT NoticeHalfHeight = 212.f;
 constexpr INT WarningTitleStringID = 538;
 constexpr FLOAT ServerInfoWidth = 322.f;
 constexpr FLOAT ServerInfoHeight = 181.f;
@@ -250,8 +253,8 @@ void NCConsole::CreateLoginScreenWindows()
 
 void NCConsole::PlaceNotice(NCWnd* Notice, const NCRect& Client)
 {
-    Notice->SetPosition(Client.Width * 0.5f - NoticeWidth * 0.5f, Client.Height * 0.5f - NoticeHeight * 0.5f,
-                        NoticeWidth, NoticeHeight, 1, 2, 2);
+    Notice->SetPosition(Client.Width * 0.5f - NoticeHalfWidth, Client.Height * 0.5f - NoticeHalfHeight, NoticeWidth,
+                        NoticeHeight, 1, 2, 2);
 }
 
 void NCConsole::CreateServerInfoWnd()
