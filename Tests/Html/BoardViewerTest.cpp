@@ -1,7 +1,8 @@
-// The board viewer: pieces merged into list, read and write pages, the page lock and the board's
-// form limits; and the confirmation messages of page controls.
+// The board viewer: pieces merged into list, read and write pages, action clicks, the page lock and
+// the board's form limits; and the confirmation messages of page controls.
 #include "HtmlViewerTest.h"
 
+#include "AudioSubsystem.h"
 #include "Console/NConsoleWnd.h"
 
 #include <vector>
@@ -207,6 +208,36 @@ TEST_F(FBoardViewerTest, APendingRequestLocksThePageUntilTheTimerOrTheNextPage)
     EXPECT_EQ(Network().GetRequests().Num(), 2);
     ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html>next</html>")));
     EXPECT_FALSE(Board->IsPageLock());
+}
+
+TEST_F(FBoardViewerTest, EveryActionOfAnUnlockedPageClicksAndAnEmptyOneSendsNothing)
+{
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html><a action=\"bypass bbs_read 1\">read</a></html>")));
+    NCHtmlAction* Action = ControlAt<NCHtmlAction>(Board, 0);
+    ASSERT_NE(Action, nullptr);
+    UAudioSubsystem* Audio = Engine.GetAudioSubsystem();
+    const TCHAR* const Click = TEXT("PlaySound InterfaceSound.click_01 0");
+
+    struct FCase
+    {
+        const TCHAR* Text;
+        const TCHAR* Request;
+        UBOOL bClicks;
+    };
+    const FCase Cases[] = {
+        {TEXT(""), nullptr, 1},
+        {TEXT("bypass bbs_read 1"), TEXT("RequestBypassToServer bbs_read 1"), 1},
+        {TEXT(""), nullptr, 0}, // the request just sent locks the page
+    };
+    for (const FCase& Case : Cases)
+    {
+        Network().ClearRequests();
+        Audio->ClearCalls();
+        EXPECT_EQ(Board->OnAction(Case.Text, Action), 1);
+        EXPECT_TEXT_EQ(Requests(), Case.Request ? HtmlLines({Case.Request}) : TArray<FString>());
+        EXPECT_TEXT_EQ(Audio->GetCalls(), Case.bClicks ? HtmlLines({Click}) : TArray<FString>());
+    }
 }
 
 TEST_F(FBoardViewerTest, FormValuesFollowTheBoardLimits)

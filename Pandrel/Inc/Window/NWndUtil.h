@@ -246,7 +246,7 @@ public:
     static NCWnd* AddControl(NCWnd* Parent, const FString& ClassName);
     // A new control of the control type (1 to 42 of "EXMLControlType"); null for another type.
     static NCWnd* AddControl(NCWnd* Parent, INT ControlType);
-    // Script enumerations of the UI scripts, found by name: the index of the value name (letter
+    // Script enumerations declared in the class UUIEventManager, found by name: the index of the value name (letter
     // case ignored), -1 when the enumeration or the name is missing; the name of an index, empty
     // when the enumeration is missing or the index out of range.
     static INT GetText2Enum(const FString& EnumName, const FString& ValueName);

@@ -378,14 +378,15 @@ INT NConsoleWnd::HandleKeyboardInput(INT Key, INT Action)
     unguard;
 }
 
-// With neither Alt nor Ctrl held the focused window keeps its own keys: typing keys when it
-// edits text, Enter and Escape when it hooks them.
+// With neither Alt nor Ctrl held the focused window keeps its own typing keys: all of them when
+// it is shown and edits text, the hook keys among them when it hooks them. Keys that are not
+// typing keys (Escape among them) always go on to the shortcuts.
 UBOOL NConsoleWnd::IsKeyTakenByFocusedWindow(INT Key) const
 {
     NCWindowBase* Focused = FocusedWindow();
-    if (!Focused)
+    if (!Focused || !NWndUtil::IsTypingKey(Key))
         return 0;
-    if (NWndUtil::IsTypingKey(Key) && Focused->IsShowWindow(0) && Focused->IsHasEditAbility())
+    if (Focused->IsShowWindow(0) && Focused->IsHasEditAbility())
         return 1;
     return (Focused->GetWindowStyle() & NCWS_HookKeyInput) && NWndUtil::IsHookKey(Key);
 }

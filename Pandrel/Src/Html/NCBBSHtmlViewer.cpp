@@ -358,12 +358,11 @@ INT NCBBSHtmlViewer::OnAction(const FString& Text, NControl* Action)
     if (m_bPageLock)
         return 1;
     ResetPieceCounts();
+    // An empty action sends nothing, but the click still sounds as for any board action.
     if (Text.IsEmpty())
-    {
         FHtmlLinkText::Clear();
-        return 1;
-    }
-    SendClick(Text, Action);
+    else
+        SendClick(Text, Action);
     if (GConsoleWnd)
         GConsoleWnd->PlayConsoleSound(ClickSound);
     return 1;

@@ -1,6 +1,8 @@
 #include "PaintTest.h"
+#include "UIEventRecorder.h"
 
 #include "Controls/NCFrameCtrl.h"
+#include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCShortcutManager.h"
 
 namespace
@@ -63,6 +65,46 @@ TEST_F(ConsoleInputTest, ShiftAloneNeverReachesAFocusedPlainWindow)
     Send(WM_KEYDOWN, VK_SHIFT, 0);
 
     EXPECT_TEXT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Field")}));
+}
+
+TEST_F(ConsoleInputTest, AFocusedWindowKeepsOnlyTypingKeysFromTheShortcuts)
+{
+    constexpr WPARAM KeyEnter = 13;
+    constexpr WPARAM KeyM = 77;
+    FUIEventRecorder Recorder;
+    Recorder.Listen({ShowInventoryWindowEvent});
+    NCShortcutManager* Keys = Console->GetShortcutManager();
+    for (const WPARAM Key : {KeyEscape, KeyEnter, KeyM})
+        ASSERT_TRUE(Keys->SetCommand(1, TEXT("ShowInventoryWindow"), static_cast<INT>(Key), 0, 0, TEXT("Windows"),
+                                     TEXT("GamingState"), 0));
+    Keys->ActivateGroup(TEXT("Windows"));
+
+    struct FCase
+    {
+        const TCHAR* Name;
+        DWORD Style;
+        UBOOL bEditsText;
+        WPARAM Key;
+        UBOOL bReachesShortcut;
+    };
+    const FCase Cases[] = {
+        {TEXT("HookEscape"), NCWS_HookKeyInput, 0, KeyEscape, 1},
+        {TEXT("HookEnter"), NCWS_HookKeyInput, 0, KeyEnter, 0},
+        {TEXT("HookLetter"), NCWS_HookKeyInput, 0, KeyM, 1},
+        {TEXT("EditorLetter"), 0, 1, KeyM, 0},
+        {TEXT("EditorEscape"), 0, 1, KeyEscape, 1},
+        {TEXT("PlainEnter"), 0, 0, KeyEnter, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        NCPaintTestWnd* Window = AddWnd(Case.Name, 10, 10, 50, 50, nullptr, NCWS_Shown | Case.Style);
+        Window->bEditsText = Case.bEditsText;
+        Window->SetFocus();
+        ASSERT_EQ(NCWindowBase::GetFocusedHandle(), Window->GetHandle()) << Utf8(Case.Name);
+        Recorder.Clear();
+        EXPECT_EQ(Console->HandleKeyboardInput(static_cast<INT>(Case.Key), 1), 1) << Utf8(Case.Name);
+        EXPECT_EQ(Recorder.Count(ShowInventoryWindowEvent), Case.bReachesShortcut ? 1 : 0) << Utf8(Case.Name);
+    }
 }
 
 struct FUnclaimedCase

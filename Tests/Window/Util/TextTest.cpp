@@ -1,5 +1,10 @@
 #include "WindowUtilTest.h"
 
+#include "ExactText.h"
+#include "ObjectEnum.h"
+#include "Binding/UIEventManager.h"
+
+#include <initializer_list>
 #include <vector>
 
 using FTextTest = FWindowUtilTest;
@@ -136,6 +141,62 @@ TEST_F(FTextTest, AnchorNamesAndValuesTranslateBothWays)
     EXPECT_EQ(NWndUtil::GetText2AnchorType(TEXT("")), ANCHOR_None);
     EXPECT_EQ(Utf8(NWndUtil::GetAnchorType2Text(0)), "");
     EXPECT_EQ(Utf8(NWndUtil::GetAnchorType2Text(10)), "");
+}
+
+namespace
+{
+// Enumerations of the UI scripts' class, one also declared (in another order) outside it, and one
+// declared only outside it.
+void DeclareEnumLookupEnums()
+{
+    const auto Names = [](std::initializer_list<const TCHAR*> List) {
+        TArray<FName> Out;
+        for (const TCHAR* Name : List)
+            Out.AddItem(FName(Name));
+        return Out;
+    };
+    UObject* const Elsewhere = UObject::GetTransientPackage();
+    static UEnum Colours(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("ELookupColour"),
+                         Names({TEXT("LC_Red"), TEXT("LC_Green"), TEXT("LC_Blue")}));
+    static UEnum SharedOutside(EC_NativeConstructor, Elsewhere, TEXT("ELookupShared"),
+                               Names({TEXT("LS_First"), TEXT("LS_Second")}));
+    static UEnum SharedInside(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("ELookupShared"),
+                              Names({TEXT("LS_Second"), TEXT("LS_First")}));
+    static UEnum OutsideOnly(EC_NativeConstructor, Elsewhere, TEXT("ELookupOutside"),
+                             Names({TEXT("LO_First"), TEXT("LO_Second")}));
+}
+}
+
+TEST_F(FTextTest, EnumerationsAreLookedUpAmongThoseOfTheUIScriptsClass)
+{
+    DeclareEnumLookupEnums();
+    struct FCase
+    {
+        const TCHAR* Enum;
+        const TCHAR* Text;
+        INT Value;
+    };
+    const FCase Found[] = {
+        {TEXT("ELookupColour"), TEXT("LC_Red"), 0},    {TEXT("ELookupColour"), TEXT("LC_Blue"), 2},
+        {TEXT("elookupcolour"), TEXT("LC_Green"), 1},  {TEXT("ELookupShared"), TEXT("LS_First"), 1},
+        {TEXT("ELookupShared"), TEXT("LS_Second"), 0},
+    };
+    for (const FCase& Case : Found)
+    {
+        EXPECT_EQ(NWndUtil::GetText2Enum(Case.Enum, Case.Text), Case.Value) << Utf8(Case.Enum);
+        EXPECT_TEXT_EQ(NWndUtil::GetEnum2Text(Case.Enum, Case.Value), FString(Case.Text));
+    }
+    EXPECT_EQ(NWndUtil::GetText2Enum(TEXT("ELookupColour"), TEXT("lc_blue")), 2);
+
+    const FCase Missing[] = {
+        {TEXT("ELookupOutside"), TEXT("LO_Second"), 1}, {TEXT("ELookupNowhere"), TEXT("LC_Red"), 0},
+        {TEXT("ELookupColour"), TEXT("LC_Purple"), 3},  {TEXT("ELookupColour"), TEXT(""), -1},
+    };
+    for (const FCase& Case : Missing)
+    {
+        EXPECT_EQ(NWndUtil::GetText2Enum(Case.Enum, Case.Text), INDEX_NONE) << Utf8(Case.Text);
+        EXPECT_TRUE(NWndUtil::GetEnum2Text(Case.Enum, Case.Value).IsEmpty()) << Case.Value;
+    }
 }
 
 // A canvas with a font of 10-pixel characters in 20-pixel lines.

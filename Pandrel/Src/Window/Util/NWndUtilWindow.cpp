@@ -1,5 +1,6 @@
 // NWndUtil: walking the window tree (top frame window, container, path name), moving a window
 // under another parent, creating controls by class name or control type, and script enumerations.
+#include "Binding/UIEventManager.h"
 #include "Window/NCConsole.h"
 #include "Window/NWndUtil.h"
 
@@ -60,9 +61,12 @@ INT LevelsDown(const NCWindowBase* Window)
     return Deepest;
 }
 
+// The script enumeration of that name declared in UUIEventManager; one of the same name declared
+// anywhere else is not looked at.
 const UEnum* FindScriptEnum(const FString& Name)
 {
-    return static_cast<const UEnum*>(UObject::StaticFindObject(UEnum::StaticClass(), nullptr, *Name, 1, 1));
+    return static_cast<const UEnum*>(
+        UObject::StaticFindObject(UEnum::StaticClass(), UUIEventManager::StaticClass(), *Name, 1));
 }
 }
 
