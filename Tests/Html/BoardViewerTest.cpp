@@ -4,6 +4,7 @@
 
 #include "AudioSubsystem.h"
 #include "Console/NConsoleWnd.h"
+#include "WinLocale.h"
 
 #include <vector>
 
@@ -261,6 +262,26 @@ TEST_F(FBoardViewerTest, FormValuesFollowTheBoardLimits)
     EXPECT_TEXT_EQ(Board->GetData(TEXT("title")), TEXT("a&b")) << "names compare ignoring case";
     EXPECT_TEXT_EQ(Board->GetData(TEXT("Content")), TEXT(""));
     EXPECT_EQ(ShownMessages(), TArray<INT>({2008}));
+
+    // Lengths are bytes in the system's code page: Cyrillic takes two bytes on the Korean one, and
+    // Hangul, which the Cyrillic one lacks, one default byte.
+    const struct
+    {
+        UINT CodePage;
+        std::u16string Text;
+        UBOOL bAccepted;
+    } CodePageCases[] = {{949, std::u16string(80, u'\x0414'), 1},
+                         {949, std::u16string(81, u'\x0414'), 0},
+                         {1251, std::u16string(160, u'\xAC00'), 1}};
+    for (const auto& Case : CodePageCases)
+    {
+        Win32Stub_SetAnsiCodePage(Case.CodePage);
+        Title->SetString(*FString(Case.Text));
+        EXPECT_EQ(Board->GetData(TEXT("Title")).Len(), Case.bAccepted ? static_cast<INT>(Case.Text.size()) : 0)
+            << Case.CodePage << " " << Case.Text.size();
+        EXPECT_EQ(ShownMessages(), Case.bAccepted ? TArray<INT>() : TArray<INT>({327})) << Case.CodePage;
+    }
+    Win32Stub_ResetLocale();
 }
 
 // Fields sharing a name: each accepted value replaces the one before; the first empty or refused

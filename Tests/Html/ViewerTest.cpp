@@ -2,6 +2,7 @@
 // the form values, and the clicks on links, actions and buttons against the recording network
 // object.
 #include "HtmlViewerTest.h"
+#include "WinLocale.h"
 
 #include "Controls/NCSliderBar.h"
 #include "Html/NCHtmlScrollParts.h"
@@ -240,6 +241,15 @@ TEST_F(FViewerTest, FormValuesFollowTheLengthAndCharacterRules)
         EXPECT_TEXT_EQ(Viewer->GetData(TEXT("name")), Case.Result) << Utf8(Case.Value);
         EXPECT_EQ(ShownMessages(), Case.Message ? TArray<INT>({Case.Message}) : TArray<INT>()) << Utf8(Case.Value);
     }
+    // Lengths are bytes in the system's code page: eight Cyrillic letters are 16 bytes on the
+    // Korean one, nine are 18.
+    Win32Stub_SetAnsiCodePage(949);
+    Name->SetString(*FString(std::u16string(8, u'\x0414')));
+    EXPECT_EQ(Viewer->GetData(TEXT("name")).Len(), 8);
+    Name->SetString(*FString(std::u16string(9, u'\x0414')));
+    EXPECT_TEXT_EQ(Viewer->GetData(TEXT("name")), TEXT(""));
+    EXPECT_EQ(ShownMessages(), TArray<INT>({204}));
+    Win32Stub_ResetLocale();
     Text->InsertString(TEXT("x"));
     EXPECT_TEXT_EQ(Viewer->GetData(TEXT("text")), TEXT(""));
     EXPECT_EQ(ShownMessages(), TArray<INT>({329}));

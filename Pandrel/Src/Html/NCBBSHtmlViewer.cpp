@@ -418,7 +418,7 @@ FString NCBBSHtmlViewer::CheckFormValue(NControl* Control, const FString& Value,
 {
     const FString Name = Control->GetScriptVarName();
     bRefused = 1;
-    if (!ShowLimitMessage(Name, NWndUtil::GetNativeStrLen(*Value)))
+    if (!ShowLimitMessage(Name, NWndUtil::GetAnsiByteLength(Value)))
         return FString();
     if (IsOnlySpaces(Value))
     {

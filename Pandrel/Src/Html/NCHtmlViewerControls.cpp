@@ -367,7 +367,7 @@ FString NCHtmlViewer::GetData(const FString& Name)
 FString NCHtmlViewer::CheckFormValue(NControl* Control, const FString& Value, UBOOL& bRefused)
 {
     const UBOOL bMultiEdit = Cast<NCHtmlMultiEdit>(Control) != nullptr;
-    const INT Bytes = NWndUtil::GetNativeStrLen(*Value);
+    const INT Bytes = NWndUtil::GetAnsiByteLength(Value);
     INT Message = 0;
     if (!bMultiEdit && !NConsoleWnd::CheckHTMLDelimiterChar(Value))
         Message = BadFieldMsg;
