@@ -275,6 +275,8 @@ UTexture* NCShortcutItemManager::GetShortCutCountTexture()
     return GetShortCutTexture(TEXT("BranchSys2.UI.ShortCutNumber_small"));
 }
 
+// The cache only forgets its textures: the texture registry owns them and other windows draw the
+// same ones, so deleting them here would leave those windows with freed textures (use after free).
 void NCShortcutItemManager::ReleaseTextures()
 {
     m_Textures.Empty();
