@@ -149,8 +149,8 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
     EXPECT_TEXT_EQ(Page, TEXT("<html></html>"));
 }
 
-// Every separator after the first character ends a value: an empty value keeps its field, so the
-// values after it, and a marker for an empty last value, are not left for the wrong field.
+// A separator between two others' values ends a value: an empty value keeps its field, so the
+// values after it do not land in the wrong field. A leading or trailing separator adds nothing.
 TEST(BoardMerge, AValuesPieceKeepsItsEmptyValues)
 {
     const struct
@@ -163,7 +163,8 @@ TEST(BoardMerge, AValuesPieceKeepsItsEmptyValues)
         {TEXT("\x0008" "a  "), {TEXT("a")}},
         {TEXT("a\x0008\x0008" "b"), {TEXT("a"), TEXT(""), TEXT("b")}},
         {TEXT("a\x0008" " "), {TEXT("a"), TEXT("")}},
-        {TEXT("a\x0008"), {TEXT("a"), TEXT("")}},
+        {TEXT("a\x0008"), {TEXT("a")}},
+        {TEXT("7\x0008" "8\x0008" "9\x0008"), {TEXT("7"), TEXT("8"), TEXT("9")}},
     };
     for (const auto& Case : Cases)
     {

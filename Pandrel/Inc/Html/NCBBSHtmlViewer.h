@@ -60,8 +60,9 @@ public:
     // The markers of the fields, 0 to 17, in the order of a values piece.
     static const TCHAR* GetFieldMarker(INT Index);
     // The values of a values piece, split at U+0008 with the blanks at their ends dropped. One
-    // leading separator is skipped; every other one ends a value, so that an empty value, also
-    // the last, keeps its field.
+    // leading separator is skipped and a trailing one ends the last value. Two separators in a row
+    // give an empty value that keeps its field: skipping it would put every later value into the
+    // field before its own (corrupted page).
     static TArray<FString> SplitValues(const FString& Piece);
 
 protected:

@@ -254,6 +254,8 @@ TArray<FString> NCBBSHtmlViewer::SplitValues(const FString& Piece)
         if (Split < 0)
             return Values;
         Rest = Rest.Mid(Split + 1);
+        if (Rest.IsEmpty())
+            return Values;
     }
 }
 
