@@ -57,7 +57,10 @@ TEST_F(FBoardViewerTest, ListPiecesInAnyOrderMakeOnePageAndAFourthStartsAnewCoun
 
     Board->SetHtmlBuffData(Piece(TEXT("101"), TEXT("<html>x</html>")));
     Board->SetHtmlBuffData(Piece(TEXT("999"), TEXT("ignored")));
-    EXPECT_TEXT_EQ(PageText(Board), TEXT("abc")) << "one piece of a new list and an unknown key change nothing";
+    Board->SetHtmlBuffData(Piece(TEXT("102\t"), TEXT("ignored")));
+    Board->SetHtmlBuffData(Piece(TEXT("103\t"), TEXT("ignored")));
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("abc"))
+        << "one piece of a new list and unknown keys (only spaces end a key) change nothing";
     Board->SetHtmlBuffData(TEXT("<html>whole</html>"));
     EXPECT_EQ(Board->GetPageMode(), BOARDPAGE_Whole);
     EXPECT_TEXT_EQ(PageText(Board), TEXT("whole"));
@@ -149,9 +152,9 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
     EXPECT_TEXT_EQ(Page, TEXT("<html></html>"));
 }
 
-// A separator between two others' values ends a value: an empty value keeps its field, so the
-// values after it do not land in the wrong field. A leading or trailing separator adds nothing.
-TEST(BoardMerge, AValuesPieceKeepsItsEmptyValues)
+// The values piece is walked with the module's separator walk: spaces at a value's end go but never
+// its first character, a leading or trailing separator adds nothing, and neither do two in a row.
+TEST(BoardMerge, AValuesPieceSplitsAsTheSeparatorWalkSplitsIt)
 {
     const struct
     {
@@ -160,9 +163,10 @@ TEST(BoardMerge, AValuesPieceKeepsItsEmptyValues)
     } Cases[] = {
         {TEXT(""), {}},
         {TEXT("\x0008"), {}},
+        {TEXT(" "), {TEXT(" ")}},
         {TEXT("\x0008" "a  "), {TEXT("a")}},
-        {TEXT("a\x0008\x0008" "b"), {TEXT("a"), TEXT(""), TEXT("b")}},
-        {TEXT("a\x0008" " "), {TEXT("a"), TEXT("")}},
+        {TEXT("a\x0008\x0008" "b"), {TEXT("a"), TEXT("b")}},
+        {TEXT("a\x0008" " "), {TEXT("a"), TEXT(" ")}},
         {TEXT("a\x0008"), {TEXT("a")}},
         {TEXT("7\x0008" "8\x0008" "9\x0008"), {TEXT("7"), TEXT("8"), TEXT("9")}},
     };

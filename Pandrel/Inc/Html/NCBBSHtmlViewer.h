@@ -59,10 +59,9 @@ public:
     static UBOOL MergeField(FString& Page, INT Field, const FString& Value);
     // The markers of the fields, 0 to 17, in the order of a values piece.
     static const TCHAR* GetFieldMarker(INT Index);
-    // The values of a values piece, split at U+0008 with the blanks at their ends dropped. One
-    // leading separator is skipped and a trailing one ends the last value. Two separators in a row
-    // give an empty value that keeps its field: skipping it would put every later value into the
-    // field before its own (corrupted page).
+    // The values of a values piece, walked with the module's separator walk: split at U+0008, the
+    // spaces at each value's end dropped (never its first character, so " " stays " "), a leading
+    // separator skipped and no empty values.
     static TArray<FString> SplitValues(const FString& Piece);
 
 protected:

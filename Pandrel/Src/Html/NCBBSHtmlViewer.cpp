@@ -10,12 +10,20 @@
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 
+#include <string>
+
 IMPLEMENT_SCRIPT_CLASS(NCBBSHtmlViewer)
 
 namespace
 {
 constexpr TCHAR PieceSeparator = 0x0008;
 constexpr TCHAR NoBreakSpace = 0x00A0;
+
+// A writable copy of a text for the separator walk, which splits in place.
+std::u16string WritableCopy(const FString& Text)
+{
+    return std::u16string(*Text, Text.Len());
+}
 
 const TCHAR* const FieldMarkers[NCBBSHtmlViewer::FieldMarkerCount] = {
     TEXT("<!--ROOT_BID-->"),   TEXT("<!--THREAD_ORDER-->"), TEXT("<!--BID-->"),         TEXT("<!--STEP-->"),
@@ -194,12 +202,11 @@ void NCBBSHtmlViewer::SetHtmlBuffData(const FString& Text)
         m_nPageMode = BOARDPAGE_Whole;
         return;
     }
-    FString Rest = Text[0] == PieceSeparator ? Text.Mid(1) : Text;
-    const INT Split = Rest.InStr(FString(&PieceSeparator, 1));
-    FString Key = Split >= 0 ? Rest.Left(Split) : Rest;
-    while (Key.Len() > 0 && (Key[Key.Len() - 1] == TEXT(' ') || Key[Key.Len() - 1] == TEXT('\t')))
-        Key = Key.LeftChop(1);
-    const FString Data = Split >= 0 ? Rest.Mid(Split + 1).Left(MaxPiece) : FString();
+    std::u16string Buffer = WritableCopy(Text);
+    TCHAR* KeyText = nullptr;
+    const TCHAR* Rest = NWndUtil::GetLeftString(Buffer.data(), KeyText);
+    const FString Key = KeyText ? FString(KeyText) : FString();
+    const FString Data = FString(Rest).Left(MaxPiece);
     INT Piece = -1;
     for (const FPieceKey& Row : PieceKeys)
     {
@@ -239,24 +246,15 @@ void NCBBSHtmlViewer::SetHtmlBuffData(const FString& Text)
 TArray<FString> NCBBSHtmlViewer::SplitValues(const FString& Piece)
 {
     TArray<FString> Values;
-    if (Piece.IsEmpty())
-        return Values;
-    FString Rest = Piece[0] == PieceSeparator ? Piece.Mid(1) : Piece;
-    if (Rest.IsEmpty())
-        return Values;
-    for (;;)
+    std::u16string Buffer = WritableCopy(Piece);
+    for (TCHAR* Rest = Buffer.data(); *Rest;)
     {
-        const INT Split = Rest.InStr(FString(&PieceSeparator, 1));
-        FString Value = Split >= 0 ? Rest.Left(Split) : Rest;
-        while (Value.Len() > 0 && Value[Value.Len() - 1] == TEXT(' '))
-            Value = Value.LeftChop(1);
-        Values.AddItem(Value);
-        if (Split < 0)
-            return Values;
-        Rest = Rest.Mid(Split + 1);
-        if (Rest.IsEmpty())
-            return Values;
+        TCHAR* Value = nullptr;
+        Rest = NWndUtil::GetLeftString(Rest, Value);
+        if (Value)
+            Values.AddItem(FString(Value));
     }
+    return Values;
 }
 
 void NCBBSHtmlViewer::ClearPieces(INT First, INT Last)
