@@ -135,6 +135,11 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
         EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("a b<i>&\"")));
         EXPECT_TEXT_EQ(Page, Case.Merged) << Utf8(Case.Template);
     }
+    // In a quoted value, a value the page reads back whole goes in as it is: attribute values are
+    // read as written, so entities or no-break spaces would reach the server as they are.
+    FString Quoted = TEXT("<a action=\"bypass bbs_search <!--TITLE-->\">find</a>");
+    EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Quoted, 11, TEXT("two words&more")));
+    EXPECT_TEXT_EQ(Quoted, TEXT("<a action=\"bypass bbs_search two words&more\">find</a>"));
     // A marker behind another field's marker, not merged yet, is still read as in its value.
     FString Behind = TEXT("<img src=<!--CONTENT--> width=<!--TITLE--> height=2>");
     EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Behind, 11, TEXT("3 on=x")));

@@ -43,6 +43,9 @@ public:
         PLACE_Elsewhere,
     };
     EPlace PlaceOf(const FString& Page, INT From, INT Count);
+    // Whether Value put there is read back whole inside a recognised attribute's value, with every
+    // element, attribute and other text of the page as a plain character there leaves them.
+    UBOOL KeepsInAttributeValue(const FString& Page, INT From, INT Count, const FString& Value);
 
 private:
     Dtdef m_Dtdef;

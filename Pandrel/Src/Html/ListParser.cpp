@@ -320,36 +320,104 @@ HtmlElementList* ListParser::CreateElementList(const TCHAR* Text)
     return List;
 }
 
-ListParser::EPlace ListParser::PlaceOf(const FString& Page, INT From, INT Count)
+namespace
 {
-    // A character that is no text's and not in the page stands in for the text; the element it
-    // lands in tells. A page that holds every such character gets the strictest answer.
-    const std::u16string_view Source = Page.View();
+// A character that is no text's and not in the page, to stand in for a text put into it; 0 when
+// the page holds every such character.
+TCHAR FindStandIn(std::u16string_view Source)
+{
     TCHAR Probe = 0xFFFF;
     while (Source.find(Probe) != std::u16string_view::npos && Probe != 0xFDD0)
         Probe = Probe == 0xFFFE ? 0xFDEF : static_cast<TCHAR>(Probe - 1);
-    if (Source.find(Probe) != std::u16string_view::npos)
-        return PLACE_Elsewhere;
-    const auto Holds = [Probe](const FString& Text) { return Text.View().find(Probe) != std::u16string_view::npos; };
+    return Source.find(Probe) != std::u16string_view::npos ? 0 : Probe;
+}
+
+// The page with Insert in place of its Count characters from From.
+std::u16string WithInsert(std::u16string_view Source, INT From, INT Count, std::u16string_view Insert)
+{
     const SIZE_T Start = std::min(static_cast<SIZE_T>(std::max(From, 0)), Source.size());
     const SIZE_T End = std::min(Start + static_cast<SIZE_T>(std::max(Count, 0)), Source.size());
     std::u16string Text(Source.substr(0, Start));
-    Text += Probe;
+    Text += Insert;
     Text.append(Source.substr(End));
+    return Text;
+}
+
+bool Holds(const FString& Text, TCHAR Probe)
+{
+    return Text.View().find(Probe) != std::u16string_view::npos;
+}
+
+// Whether Read is Expected with the stand-in replaced by Value, letter for letter.
+bool IsWithValue(const FString& Expected, const FString& Read, TCHAR Probe, std::u16string_view Value)
+{
+    std::u16string Text(Expected.View());
+    const SIZE_T At = Text.find(Probe);
+    Text.replace(At, 1, Value);
+    return Read.View() == std::u16string_view(Text);
+}
+}
+
+ListParser::EPlace ListParser::PlaceOf(const FString& Page, INT From, INT Count)
+{
+    // The stand-in character is put in place of the text; the element it lands in tells. A page
+    // that holds every such character gets the strictest answer.
+    const TCHAR Probe = FindStandIn(Page.View());
+    if (!Probe)
+        return PLACE_Elsewhere;
     HtmlElementList List;
-    FPageScanner(Text, m_Dtdef, *this).Scan(List);
+    FPageScanner(WithInsert(Page.View(), From, Count, std::u16string_view(&Probe, 1)), m_Dtdef, *this).Scan(List);
     EPlace Place = PLACE_Elsewhere;
     for (const HtmlElement* Element : List)
     {
-        if (Element->IsText() && Holds(Element->Text))
+        const auto HoldsProbe = [Probe](const FString& Text) { return Holds(Text, Probe); };
+        if (Element->IsText() && HoldsProbe(Element->Text))
             Place = PLACE_Text;
-        else if ((Element->Kind == TITLE && Holds(Element->Text)) ||
-                 std::any_of(Element->AttributeValues.begin(), Element->AttributeValues.end(), Holds))
+        else if ((Element->Kind == TITLE && HoldsProbe(Element->Text)) ||
+                 std::any_of(Element->AttributeValues.begin(), Element->AttributeValues.end(), HoldsProbe))
             Place = PLACE_Value;
     }
     for (HtmlElement* Element : List)
         delete Element;
     return Place;
+}
+
+UBOOL ListParser::KeepsInAttributeValue(const FString& Page, INT From, INT Count, const FString& Value)
+{
+    const TCHAR Probe = FindStandIn(Page.View());
+    if (!Probe || Value.View().find(TCHAR(0)) != std::u16string_view::npos)
+        return 0;
+    HtmlElementList Plain;
+    HtmlElementList Given;
+    FPageScanner(WithInsert(Page.View(), From, Count, std::u16string_view(&Probe, 1)), m_Dtdef, *this).Scan(Plain);
+    FPageScanner(WithInsert(Page.View(), From, Count, Value.View()), m_Dtdef, *this).Scan(Given);
+    UBOOL bKept = Plain.Num() == Given.Num();
+    UBOOL bFound = 0;
+    for (INT Index = 0; bKept && Index < Plain.Num(); ++Index)
+    {
+        const HtmlElement& A = *Plain[Index];
+        const HtmlElement& B = *Given[Index];
+        bKept = A.Kind == B.Kind && A.Open == B.Open && !Holds(A.Text, Probe) && A.Text.View() == B.Text.View() &&
+                !Holds(A.ExtraAttributes, Probe) && A.ExtraAttributes.View() == B.ExtraAttributes.View() &&
+                A.AttributeIDs == B.AttributeIDs && A.AttributeValues.Num() == B.AttributeValues.Num();
+        for (INT Attribute = 0; bKept && Attribute < A.AttributeValues.Num(); ++Attribute)
+        {
+            const FString& Expected = A.AttributeValues[Attribute];
+            const FString& Read = B.AttributeValues[Attribute];
+            if (Holds(Expected, Probe))
+            {
+                bKept = IsWithValue(Expected, Read, Probe, Value.View());
+                bFound = 1;
+            }
+            else
+                bKept = Expected.View() == Read.View();
+        }
+    }
+    for (HtmlElement* Element : Plain)
+        delete Element;
+    for (HtmlElement* Element : Given)
+        delete Element;
+    return bKept && bFound;
 }
 
 void ListParser::ProcessClassID(HtmlElement& Element)

@@ -82,9 +82,9 @@ UBOOL ReplaceFirst(FString& Page, const TCHAR* Marker, const FString& Value)
     return 1;
 }
 
-// A field value as the page gets it. In text and in a tag's value its markup characters become
-// entities; in a value its blanks also become no-break spaces, since a blank would end an unquoted
-// value and begin another attribute. Anywhere else in a tag (where an attribute's name goes, or in
+// A field value as the page gets it where it cannot go in as it is. In text and in a tag's value its
+// markup characters become entities; in a value its blanks also become no-break spaces, since a
+// blank would end an unquoted value and begin another attribute. Anywhere else in a tag (where an attribute's name goes, or in
 // an attribute the dialect does not know) nothing of it is written: any text there could name an
 // attribute. A NUL is left out everywhere: the page reader would end the page there.
 FString EscapeFieldValue(const FString& Value, ListParser::EPlace Place)
@@ -159,8 +159,14 @@ UBOOL NCBBSHtmlViewer::MergeField(FString& Page, INT Field, const FString& Value
             Shape = Shape.Substitute(FieldMarkers[Other], TEXT("v"));
     }
     ListParser Reader;
-    const ListParser::EPlace Place = Reader.PlaceOf(Shape, Shape.InStr(Marker), MarkerLength);
-    Page = Page.Left(At) + EscapeFieldValue(Value, Place) + Page.Mid(At + MarkerLength);
+    const INT ShapeAt = Shape.InStr(Marker);
+    const ListParser::EPlace Place = Reader.PlaceOf(Shape, ShapeAt, MarkerLength);
+    // Attribute values are read as written, without entities: a value that the page reads back
+    // whole there, changing nothing else, goes in as it is (a search for "two words&more" sends
+    // just that).
+    const UBOOL bVerbatim =
+        Place == ListParser::PLACE_Value && Reader.KeepsInAttributeValue(Shape, ShapeAt, MarkerLength, Value);
+    Page = Page.Left(At) + (bVerbatim ? Value : EscapeFieldValue(Value, Place)) + Page.Mid(At + MarkerLength);
     return 1;
 }
 
